@@ -1,0 +1,44 @@
+# Shared by scripts/play and scripts/test: installs what a fresh Debian 12 machine lacks, then
+# configures and builds. Sourced, not run.
+
+ZALMOA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+# Everything the game, its asset generator and its tests need from Debian.
+ZALMOA_PACKAGES=(
+  cmake g++ make pkg-config
+  libsdl2-dev libsdl2-mixer-dev
+  libfreetype-dev libfontconfig-dev libpng-dev
+  libcairo2-dev libmp3lame-dev
+  xfonts-efont-unicode fonts-ipafont-gothic
+  libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  xvfb xdotool x11-utils
+)
+
+zalmoa_install_packages() {
+  local missing=()
+  local pkg
+  for pkg in "${ZALMOA_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These Debian packages are missing. Install them, then run this again:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq >&2 || { echo "apt-get update failed" >&2; exit 1; }
+  apt-get install -y -qq "${missing[@]}" >&2 || { echo "apt-get install failed" >&2; exit 1; }
+}
+
+# zalmoa_build DIR [cmake options...]
+zalmoa_build() {
+  local dir="$1"
+  shift
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$ZALMOA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2 || exit 1
+  fi
+  cmake --build "$dir" -j "$(nproc)" >&2 || exit 1
+}

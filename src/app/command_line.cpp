@@ -1,0 +1,84 @@
+#include "app/command_line.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+namespace zalmoa {
+
+CommandLine ParseCommandLine(int argc, char** argv) {
+  CommandLine cl;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&](const char* what) -> const char* {
+      if (i + 1 >= argc) {
+        cl.error = std::string(arg) + " needs " + what;
+        return nullptr;
+      }
+      return argv[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      cl.mode = Mode::Help;
+    } else if (arg == "--version") {
+      cl.mode = Mode::Version;
+    } else if (arg == "--headless") {
+      cl.mode = Mode::Headless;
+    } else if (arg == "--list-paths") {
+      cl.mode = Mode::ListPaths;
+    } else if (arg == "--assets") {
+      if (const char* v = value("a directory")) cl.platform.assetDir = v;
+    } else if (arg == "--save-dir") {
+      if (const char* v = value("a directory")) cl.platform.saveDir = v;
+    } else if (arg == "--font") {
+      if (const char* v = value("a font file")) cl.platform.fontFile = v;
+    } else if (arg == "--mute") {
+      cl.platform.mute = true;
+    } else if (arg == "--seed" || arg == "--scale") {
+      const char* v = value("a number");
+      if (!v) break;
+      long long n = 0;
+      const auto [end, ec] = std::from_chars(v, v + std::strlen(v), n);
+      if (ec != std::errc{} || *end != '\0' || n < 0) {
+        cl.error = std::string(arg) + " needs a number, not " + v;
+      } else if (arg == "--seed") {
+        cl.platform.seeded = true;
+        cl.platform.seed = static_cast<std::uint64_t>(n);
+      } else {
+        cl.platform.scale = static_cast<int>(n > 16 ? 16 : n);
+      }
+    } else if (!arg.empty() && arg[0] == '-') {
+      cl.error = "unknown option " + std::string(arg);
+    } else if (cl.script.empty()) {
+      cl.script = arg;
+    } else {
+      cl.error = "more than one script given";
+    }
+    if (!cl.error.empty()) break;
+  }
+  if (cl.error.empty() && cl.mode == Mode::Headless && cl.script.empty()) cl.error = "--headless needs a script";
+  if (cl.error.empty() && cl.mode == Mode::Play && !cl.script.empty()) cl.error = "a script runs only with --headless";
+  return cl;
+}
+
+void PrintUsage() {
+  std::printf(
+      "Usage: zalmoa [OPTIONS]\n"
+      "       zalmoa --headless [OPTIONS] SCRIPT\n"
+      "\n"
+      "ザルモア回廊 1.2, a skill-duel game.\n"
+      "\n"
+      "Options:\n"
+      "  --assets DIR     read the pictures, sounds and music from DIR (default: the working directory)\n"
+      "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: the working directory)\n"
+      "  --seed N         seed the game's random numbers with N (default: the clock; 0 when headless)\n"
+      "  --scale N        open the window N times the game's 640 x 480\n"
+      "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"
+      "  --mute           no sound or music\n"
+      "  --headless       run SCRIPT without a window and report its expectations\n"
+      "  --list-paths     print every state path a script may set or check\n"
+      "  --help           show this text\n"
+      "  --version        show the version\n");
+}
+
+}  // namespace zalmoa

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/platform_config.h"
+
+namespace zalmoa {
+
+enum class Mode { Play, Headless, ListPaths, Help, Version };
+
+struct CommandLine {
+  Mode mode = Mode::Play;
+  PlatformConfig platform;
+  std::string script;
+  std::string error;  // non-empty when the arguments make no sense
+};
+
+CommandLine ParseCommandLine(int argc, char** argv);
+void PrintUsage();
+
+}  // namespace zalmoa

@@ -1,0 +1,77 @@
+#include "app/game.h"
+#include "app/game_state.h"
+#include "app/scenes.h"
+
+namespace zalmoa {
+namespace {
+
+// The press handlers run on every frame the button is down; the latch marks the press edge.
+void SampleMouseButton(GameState& game, Platform& platform) {
+  if (platform.pointer().leftDown) {
+    BattlePress(game, platform);
+    StageSelectPress(game, platform);
+    SkillBoxPress(game, platform);
+    if (game.buttonLatch == 0) game.buttonLatch = 1;
+  } else {
+    game.buttonLatch = 0;
+    game.lastHoverCue = 0;
+    game.boxEntryGuard = 0;
+  }
+}
+
+// Fixed order. A scene entered by an earlier step runs in this same frame; one entered by a later
+// step waits for the next.
+void RunSceneSteps(GameState& game, Platform& platform) {
+  if (game.scene == Scene::Battle) BattleStep(game, platform);
+  if (game.scene == Scene::StageSelect) {
+    StageSelectStep(game, platform);
+    StageSelectReact(game, platform);
+  }
+  if (game.scene == Scene::SkillBox) SkillBoxStep(game, platform);
+  if (game.scene == Scene::StageIntro) StageIntroStep(game, platform);
+  if (game.scene == Scene::Result) ResultStep(game, platform);
+}
+
+void ResolveTransitionScenes(GameState& game, Platform& platform) {
+  if (game.scene == Scene::BattleWon) {
+    game.scene = Scene::Result;
+    game.battle.phaseTimer = 0;
+    ApplyProgressRule(game, platform);
+  }
+  if (game.scene == Scene::LeavingBox) game.scene = Scene::StageSelect;
+}
+
+void SamplePointer(GameState& game, Platform& platform) {
+  platform.ShowCursor();
+  const PointerState pointer = platform.pointer();
+  game.mouseX = pointer.x;
+  game.mouseY = pointer.y;
+}
+
+}  // namespace
+
+bool RunFrame(GameState& game, Platform& platform) {
+  if (!platform.ProcessMessages()) return false;
+  platform.Clear();
+  BattleBookkeeping(game);
+  SampleMouseButton(game, platform);
+  RunSceneSteps(game, platform);
+
+  ResolveTransitionScenes(game, platform);
+  AdvanceAnimClock(game.anim);
+  game.clock = platform.now();
+  SamplePointer(game, platform);
+  if (!platform.ProcessMessages()) return false;
+  platform.Flip();
+  return !platform.escapeDown();
+}
+
+int RunGame(GameState& game, Platform& platform) {
+  if (!StartUp(game, platform)) return -1;
+  while (RunFrame(game, platform)) {
+  }
+  ShutDown(platform);
+  return 0;
+}
+
+}  // namespace zalmoa

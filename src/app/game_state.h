@@ -1,0 +1,42 @@
+// The one record that holds the whole run. main owns it; every scene step gets it by reference.
+#pragma once
+
+#include "app/anim_clock.h"
+#include "app/scene.h"
+#include "battle/battle_state.h"
+#include "box/skill_box.h"
+#include "platform/platform.h"
+#include "progress/save_file.h"
+
+namespace zalmoa {
+
+struct GameState {
+  // frame and input
+  Scene scene = Scene::StageSelect;
+  int mouseX = 0, mouseY = 0;
+  int buttonLatch = 0;     // 1 from the end of a press's first frame until release
+  int lastHoverCue = 0;    // what the last click sound of this press was played for
+  int boxEntryGuard = 0;   // row picks in the box wait for the press that opened it to end
+  DateTime clock{};
+  Colour textColour{255, 255, 255};
+
+  AnimClock anim;
+
+  // colours made at start-up
+  Colour greyColour{55, 55, 55};
+  Colour blueColour{45, 135, 255};
+  Colour skyColour{0, 0, 0};
+  int fontSize = 12;
+
+  // persisted: progress, the player's column (player.column) and the owned counts
+  int progress = 0;
+  SkillBox box;
+  SaveFiles saveFiles;  // where hako.txt lives, prepared before start-up
+
+  // battle
+  BattleState battle;
+  Combatant player;
+  Combatant opponent;
+};
+
+}  // namespace zalmoa

@@ -1,0 +1,13 @@
+// The headless runner: start-up, then a script of commands that press, run frames and check what
+// the game did. Exit status 0 when every expectation held, 1 when one failed, 2 for a script error.
+#pragma once
+
+#include "platform/platform_config.h"
+
+namespace zalmoa {
+
+int RunScenario(const PlatformConfig& config, const char* scriptPath);
+// Prints every state path scripts may set or check.
+int ListStatePaths();
+
+}  // namespace zalmoa

@@ -1,0 +1,122 @@
+#include <array>
+
+#include "app/game.h"
+#include "app/game_state.h"
+#include "catalogue/skill_catalogue.h"
+#include "progress/save_game.h"
+
+namespace zalmoa {
+namespace {
+
+// The loading bar: segments at x 210..410 step 50, tiles of sheet a2 (67 empty, 76 half, 77 full).
+constexpr std::array<std::array<int, 5>, 7> kLoadingBarSteps = {{
+    {76, 67, 67, 67, 67},
+    {77, 76, 67, 67, 67},
+    {77, 77, 67, 67, 67},
+    {77, 77, 76, 67, 67},
+    {77, 77, 77, 67, 67},
+    {77, 77, 77, 77, 67},
+    {77, 77, 77, 77, 77},
+}};
+
+// Title letters of sheet c across the top; the even ones sit two pixels lower.
+constexpr std::array<int, 10> kLoadingTitleTiles = {70, 61, 72, 63, 64, 65, 66, 67, 68, 69};
+
+void DrawLoadingStep(Platform& platform, int step) {
+  if (step == 1) {
+    for (int k = 0; k < 10; ++k)
+      platform.DrawTile(30 + 56 * k, k % 2 == 0 ? 12 : 10, Sheet::C, kLoadingTitleTiles[static_cast<std::size_t>(k)]);
+    platform.DrawTile(10, 420, Sheet::A2, 56);
+    platform.DrawTile(60, 420, Sheet::A2, 57);
+    platform.DrawTile(110, 420, Sheet::A2, 58);
+    platform.DrawTile(160, 420, Sheet::A2, 66);
+    platform.DrawTile(460, 420, Sheet::A2, 68);
+  }
+  const auto& segments = kLoadingBarSteps[static_cast<std::size_t>(step - 1)];
+  for (int i = 0; i < 5; ++i) platform.DrawTile(210 + 50 * i, 420, Sheet::A2, segments[static_cast<std::size_t>(i)]);
+}
+
+void ShowLoadingStep(Platform& platform, int step) {
+  DrawLoadingStep(platform, step);
+  platform.Flip();
+}
+
+// Every text the catalogue can show, rasterised now so no frame has to.
+void PrepareCatalogueTexts(Platform& platform) {
+  platform.PrepareText(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
+                       12);
+  for (SkillId id = 0; id <= kSkillCount; ++id) {
+    platform.PrepareText(nameOf(id), 12);
+    platform.PrepareText(salvageNameOf(id), 12);
+    platform.PrepareText(balloonNameOf(id), 12);
+    for (std::string_view line : boxLinesOf(id)) platform.PrepareText(line, 12);
+    for (std::string_view line : resultLinesOf(id)) platform.PrepareText(line, 12);
+    for (std::string_view line : panelLinesOf(id)) platform.PrepareText(line, 12);
+  }
+}
+
+}  // namespace
+
+bool StartUp(GameState& game, Platform& platform) {
+  if (!platform.Initialise()) return false;
+
+  game.textColour = {255, 255, 255};
+  game.greyColour = {55, 55, 55};
+  game.blueColour = {45, 135, 255};
+  game.skyColour = {0, 0, 0};
+  game.fontSize = 12;
+  platform.SetFontSize(12);
+  platform.SetFontThickness(4);
+
+  platform.LoadPicture(Sheet::A2);
+  platform.LoadPicture(Sheet::C);
+  ShowLoadingStep(platform, 1);
+
+  platform.LoadPicture(Sheet::A);
+  platform.LoadPicture(Sheet::B);
+  platform.LoadPicture(Sheet::D);
+  ShowLoadingStep(platform, 2);
+
+  platform.LoadPicture(Sheet::Suuji);
+  platform.LoadPicture(Sheet::Haikei);
+  ShowLoadingStep(platform, 3);
+
+  platform.LoadPicture(Sheet::Karuta);
+  platform.LoadPicture(Sheet::Karuta3);
+  platform.LoadPicture(Sheet::Butuzou);
+  platform.LoadPicture(Sheet::Karuta4);
+  ShowLoadingStep(platform, 4);
+
+  constexpr std::array<std::pair<Sound, int>, kSoundCount> kSoundVolumes = {{
+      {Sound::Smoke00, 6}, {Sound::Pyoro57a, 6}, {Sound::Buble02, 30},
+      {Sound::Bosu10c, 4}, {Sound::Mecha10, 10}, {Sound::Hit06, 20},
+  }};
+  for (auto [sound, volume] : kSoundVolumes) {
+    platform.LoadSound(sound);
+    platform.SetSoundVolume(sound, volume);
+  }
+  PrepareCatalogueTexts(platform);
+  ShowLoadingStep(platform, 5);
+
+  platform.LoadMusic(Music::M1);
+  ShowLoadingStep(platform, 6);
+
+  platform.LoadMusic(Music::N28);
+  ShowLoadingStep(platform, 7);
+
+  platform.SetMusicVolume(Music::M1, 30);
+  platform.PlayMusic(Music::M1, true);
+  platform.SetMusicVolume(Music::N28, 30);
+
+  game.scene = Scene::StageSelect;
+  // The box-slot lookup is built into the catalogue at compile time.
+  LoadGame(game);
+  return true;
+}
+
+void ShutDown(Platform& platform) {
+  platform.StopAllSound();
+  platform.Shutdown();
+}
+
+}  // namespace zalmoa

@@ -1,0 +1,57 @@
+#include "platform/headless/headless_platform.h"
+
+#include <unistd.h>
+
+#include <string>
+
+namespace zalmoa {
+
+HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
+
+bool HeadlessPlatform::Initialise() { return AcquireSaveDirLock(); }
+
+void HeadlessPlatform::Shutdown() { ReleaseSaveDirLock(); }
+
+bool HeadlessPlatform::ProcessMessages() { return !closed_; }
+
+void HeadlessPlatform::Flip() { ++frames_; }
+
+void HeadlessPlatform::LoadSound(Sound sound) {
+  soundLoaded_[static_cast<int>(sound)] = ::access(AssetPath(kSoundFiles[static_cast<int>(sound)]).c_str(), R_OK) == 0;
+}
+
+void HeadlessPlatform::LoadMusic(Music) {}
+
+void HeadlessPlatform::SetSoundVolume(Sound sound, int volume) { soundVolume_[static_cast<int>(sound)] = volume; }
+
+void HeadlessPlatform::PlayMusic(Music music, bool) {
+  // One music stream: a new track replaces the one playing.
+  musicPlaying_.fill(false);
+  musicPlaying_[static_cast<int>(music)] = true;
+}
+
+void HeadlessPlatform::StopMusic(Music music) { musicPlaying_[static_cast<int>(music)] = false; }
+
+void HeadlessPlatform::SetMusicVolume(Music music, int volume) { musicVolume_[static_cast<int>(music)] = volume; }
+
+void HeadlessPlatform::StopAllSound() { musicPlaying_.fill(false); }
+
+bool HeadlessPlatform::QueueRandom(int value) {
+  if (queueStart_ == queueEnd_) queueStart_ = queueEnd_ = 0;
+  if (queueEnd_ == static_cast<int>(queue_.size())) return false;
+  queue_[static_cast<std::size_t>(queueEnd_++)] = value;
+  return true;
+}
+
+int HeadlessPlatform::Random(int n) {
+  if (queueStart_ == queueEnd_) return SoftwarePlatform::Random(n);
+  const int value = queue_[static_cast<std::size_t>(queueStart_++)];
+  if (value < 0 || value > (n < 0 ? 0 : n)) {
+    if (randomError_.empty())
+      randomError_ = "queued random value " + std::to_string(value) + " lies outside the draw 0.." + std::to_string(n);
+    return 0;
+  }
+  return value;
+}
+
+}  // namespace zalmoa

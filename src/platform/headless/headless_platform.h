@@ -1,0 +1,74 @@
+// The platform with no window and no audio device. Input, the clock and the rule draws come from
+// whoever drives it (the scenario runner); every draw and sound is kept in the frame log, and the
+// picture is made only when someone asks for it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/software_platform.h"
+
+namespace zalmoa {
+
+class HeadlessPlatform final : public SoftwarePlatform {
+ public:
+  explicit HeadlessPlatform(PlatformConfig config);
+
+  bool Initialise() override;
+  void Shutdown() override;
+  bool ProcessMessages() override;
+  void Flip() override;
+
+  void LoadSound(Sound sound) override;
+  void LoadMusic(Music music) override;
+  void SetSoundVolume(Sound sound, int volume) override;
+  void PlayMusic(Music music, bool looped) override;
+  void StopMusic(Music music) override;
+  void SetMusicVolume(Music music, int volume) override;
+  void StopAllSound() override;
+
+  PointerState pointer() override { return pointer_; }
+  bool escapeDown() override { return escape_; }
+  void ShowCursor() override {}
+  DateTime now() override { return clock_; }
+  int Random(int n) override;
+  // Glyphs are made when a picture of the frame is asked for, not at start-up: most runs never draw.
+  void PrepareText(std::string_view, int) override {}
+
+  // Driving it.
+  void SetPointer(int x, int y) { pointer_.x = x, pointer_.y = y; }
+  void SetButton(bool down) { pointer_.leftDown = down; }
+  void SetEscape(bool down) { escape_ = down; }
+  void CloseWindow() { closed_ = true; }
+  void SetClock(const DateTime& clock) { clock_ = clock; }
+  // Values for the next rule draws, in order. False when the queue is full.
+  bool QueueRandom(int value);
+  int queuedRandomCount() const { return queueEnd_ - queueStart_; }
+  // The first draw whose queued value lay outside its range, as a message; empty when none.
+  const std::string& randomError() const { return randomError_; }
+
+  bool musicPlaying(Music music) const { return musicPlaying_[static_cast<int>(music)]; }
+  bool soundLoaded(Sound sound) const { return soundLoaded_[static_cast<int>(sound)]; }
+  int soundVolume(Sound sound) const { return soundVolume_[static_cast<int>(sound)]; }
+  int musicVolume(Music music) const { return musicVolume_[static_cast<int>(music)]; }
+  long long frames() const { return frames_; }
+
+ protected:
+  void StartSound(Sound) override {}
+
+ private:
+  PointerState pointer_;
+  bool escape_ = false;
+  bool closed_ = false;
+  DateTime clock_{2026, 1, 1, 12, 0, 0};
+  std::array<int, 4096> queue_{};
+  int queueStart_ = 0, queueEnd_ = 0;
+  std::string randomError_;
+  std::array<bool, kMusicCount> musicPlaying_{};
+  std::array<int, kMusicCount> musicVolume_{};
+  std::array<bool, kSoundCount> soundLoaded_{};
+  std::array<int, kSoundCount> soundVolume_{};
+  long long frames_ = 0;
+};
+
+}  // namespace zalmoa

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace zalmoa {
+
+// Only one copy of the game may use a save directory at a time: the first holds an flock on a
+// lock file there until it ends.
+class InstanceLock {
+ public:
+  InstanceLock() = default;
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // False, after one line on stderr, when another copy holds the directory.
+  bool Acquire(const std::string& saveDir);
+  void Release();
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace zalmoa

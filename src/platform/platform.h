@@ -1,0 +1,116 @@
+// Everything the game asks of the machine: window, drawing, sound, input, time and random numbers.
+// Game code sees only this interface; the SDL2 backend and the headless backend implement it.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zalmoa {
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend constexpr bool operator==(Colour, Colour) = default;
+};
+
+// The eleven pictures: seven sprite sheets cut into tiles and four single images (tile 0).
+enum class Sheet : std::uint8_t { A2, C, A, B, D, Suuji, Haikei, Karuta, Karuta3, Butuzou, Karuta4 };
+inline constexpr int kSheetCount = 11;
+
+struct SheetLayout {
+  Sheet sheet;
+  const char* file;
+  const char* name;  // as scenario scripts and draw logs name it
+  int tiles, columns, rows, tileWidth, tileHeight;  // a single image has 1 tile and size 0 × 0 (whole file)
+};
+
+inline constexpr SheetLayout kSheetLayouts[kSheetCount] = {
+    {Sheet::A2, "a2.bmp", "a2", 100, 10, 10, 50, 50},
+    {Sheet::C, "c.bmp", "c", 120, 10, 12, 64, 64},
+    {Sheet::A, "a.bmp", "a", 100, 10, 10, 50, 50},
+    {Sheet::B, "b.bmp", "b", 70, 10, 7, 100, 100},
+    {Sheet::D, "d.bmp", "d", 110, 10, 11, 100, 100},
+    {Sheet::Suuji, "suuji.bmp", "suuji", 100, 10, 10, 20, 20},
+    {Sheet::Haikei, "haikei.bmp", "haikei", 100, 10, 10, 64, 64},
+    {Sheet::Karuta, "karuta.bmp", "karuta", 1, 1, 1, 0, 0},
+    {Sheet::Karuta3, "karuta3.bmp", "karuta3", 1, 1, 1, 0, 0},
+    {Sheet::Butuzou, "butuzou.bmp", "butuzou", 1, 1, 1, 0, 0},
+    {Sheet::Karuta4, "karuta4.bmp", "karuta4", 1, 1, 1, 0, 0},
+};
+
+constexpr const SheetLayout& layoutOf(Sheet sheet) { return kSheetLayouts[static_cast<int>(sheet)]; }
+
+enum class Sound : std::uint8_t { Smoke00, Pyoro57a, Buble02, Bosu10c, Mecha10, Hit06 };
+inline constexpr int kSoundCount = 6;
+inline constexpr const char* kSoundFiles[kSoundCount] = {
+    "smoke00.wav", "pyoro57_a.wav", "buble02.wav", "bosu10_c.wav", "mecha10.wav", "hit06.wav"};
+
+enum class Music : std::uint8_t { M1, N28 };
+inline constexpr int kMusicCount = 2;
+inline constexpr const char* kMusicFiles[kMusicCount] = {"m1.mp3", "n28.mp3"};
+
+// 0 none; 1 alpha with opacity p; 2 add source × p/255; 3 subtract source × p/255, saturating.
+enum class BlendMode : std::uint8_t { None = 0, Alpha = 1, Add = 2, Subtract = 3 };
+
+struct DateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+  friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
+};
+
+struct PointerState {
+  int x = 0, y = 0;
+  bool leftDown = false;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Opens the 640 × 480 window (or its stand-in). False when the game cannot run, for instance while
+  // another copy holds the same save directory.
+  virtual bool Initialise() = 0;
+  virtual void Shutdown() = 0;
+  // False once the window has been closed.
+  virtual bool ProcessMessages() = 0;
+
+  virtual void Clear() = 0;
+  virtual void Flip() = 0;
+
+  // Loading never fails loudly: a missing or broken file leaves the picture or sound silent.
+  virtual void LoadPicture(Sheet sheet) = 0;
+  virtual void LoadSound(Sound sound) = 0;
+  virtual void LoadMusic(Music music) = 0;
+
+  virtual void SetBlend(BlendMode mode, int p) = 0;
+  virtual void DrawTile(int x, int y, Sheet sheet, int tile) = 0;
+  virtual void DrawStretched(int x1, int y1, int x2, int y2, Sheet sheet, int tile) = 0;
+  virtual void DrawMirrored(int x, int y, Sheet sheet, int tile) = 0;
+  virtual void DrawRotated(int cx, int cy, double scale, double angle, Sheet sheet, int tile) = 0;
+  virtual void DrawBox(int x1, int y1, int x2, int y2, Colour colour) = 0;
+  virtual void DrawText(int x, int y, std::string_view text, Colour colour) = 0;
+  // printf-style text of up to 1023 bytes, formatted into a fixed buffer (no allocation).
+  void DrawFormatted(int x, int y, Colour colour, const char* format, ...)
+      __attribute__((format(printf, 5, 6)));
+  virtual void SetFontSize(int pixels) = 0;
+  virtual void SetFontThickness(int weight) = 0;
+  // Makes the glyphs of a text ready at start-up, so that drawing it later creates nothing.
+  virtual void PrepareText(std::string_view text, int pixelSize) = 0;
+
+  virtual void PlaySound(Sound sound) = 0;
+  virtual void SetSoundVolume(Sound sound, int volume) = 0;
+  virtual void PlayMusic(Music music, bool looped) = 0;
+  virtual void StopMusic(Music music) = 0;
+  virtual void SetMusicVolume(Music music, int volume) = 0;
+  virtual void StopAllSound() = 0;
+
+  virtual PointerState pointer() = 0;
+  virtual bool escapeDown() = 0;
+  virtual void ShowCursor() = 0;
+  virtual DateTime now() = 0;
+
+  // Rule draws: uniform in 0..n inclusive, from the seeded stream that replays reproduce.
+  virtual int Random(int n) = 0;
+  // Decoration draws: uniform in 0..n inclusive, from a stream that rules never read.
+  virtual int CosmeticRandom(int n) = 0;
+};
+
+}  // namespace zalmoa

@@ -1,0 +1,273 @@
+#include "platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+
+namespace zalmoa {
+namespace {
+
+constexpr const char* kCaption = "ザルモア回廊 1.2";
+constexpr int kFramesPerSecond = 60;
+// After a stall (a dragged window, a slow disk) the clock catches up at most this many frames.
+constexpr int kMaxCatchUpFrames = 4;
+
+// Volume 0..255 means an attenuation of 10·log10(v/255) dB: an amplitude of sqrt(v/255).
+int MixerVolume(int volume) {
+  if (volume <= 0) return 0;
+  if (volume >= 255) return MIX_MAX_VOLUME;
+  return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::sqrt(volume / 255.0)));
+}
+
+int DesktopScale() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  // Leave room for the window's frame.
+  const int scale = std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight);
+  return scale < 1 ? 1 : scale;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
+
+SdlPlatform::~SdlPlatform() { Shutdown(); }
+
+bool SdlPlatform::Initialise() {
+  if (!AcquireSaveDirLock()) return false;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::fprintf(stderr, "zalmoa: cannot start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  sdlStarted_ = true;
+  if (!OpenWindow()) return false;
+  OpenAudio();
+  OpenFonts();
+  if (!config().seeded) SeedRuleStream(SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr)));
+  ticksPerFrame_ = SDL_GetPerformanceFrequency() / kFramesPerSecond;
+  nextFrameAt_ = SDL_GetPerformanceCounter() + ticksPerFrame_;
+  return true;
+}
+
+bool SdlPlatform::OpenWindow() {
+  const int scale = config().scale > 0 ? config().scale : DesktopScale();
+  window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                             kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+  if (!window_) {
+    std::fprintf(stderr, "zalmoa: cannot open the window: %s\n", SDL_GetError());
+    return false;
+  }
+  // Let vsync pace the frames only where the display runs at 60 Hz; elsewhere our own clock does.
+  SDL_DisplayMode mode;
+  const bool display60 = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
+                         (mode.refresh_rate == 60 || mode.refresh_rate == 59);
+  if (display60) {
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_) {
+      SDL_RendererInfo info;
+      vsyncPaced_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                    !(info.flags & SDL_RENDERER_SOFTWARE);
+    }
+  }
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+  // The dummy video driver and some remote displays offer only the software renderer.
+  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    std::fprintf(stderr, "zalmoa: cannot draw to the window: %s\n", SDL_GetError());
+    return false;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+  SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                               kScreenHeight);
+  if (!texture_) {
+    std::fprintf(stderr, "zalmoa: cannot create the screen texture: %s\n", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SdlPlatform::OpenAudio() {
+  if (config().mute) return;
+  // No sound card is no reason not to play.
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  // Three channels per sound: three plays overlap, a fourth restarts the oldest.
+  Mix_AllocateChannels(kSoundCount * 3);
+  for (int s = 0; s < kSoundCount; ++s) Mix_GroupChannels(s * 3, s * 3 + 2, s);
+  audio_ = true;
+}
+
+void SdlPlatform::Shutdown() {
+  if (!sdlStarted_) {
+    ReleaseSaveDirLock();
+    return;
+  }
+  if (audio_) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto*& chunk : sounds_) {
+      if (chunk) Mix_FreeChunk(chunk);
+      chunk = nullptr;
+    }
+    for (auto*& music : music_) {
+      if (music) Mix_FreeMusic(music);
+      music = nullptr;
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    audio_ = false;
+  }
+  if (texture_) SDL_DestroyTexture(texture_);
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  texture_ = nullptr;
+  renderer_ = nullptr;
+  window_ = nullptr;
+  SDL_Quit();
+  sdlStarted_ = false;
+  ReleaseSaveDirLock();
+}
+
+bool SdlPlatform::ProcessMessages() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+      const SDL_Keycode key = event.key.keysym.sym;
+      if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) ToggleFullscreen();
+    }
+  }
+  return !closed_;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlPlatform::Flip() {
+  RenderFrame();
+  Present();
+  WaitForNextFrame();
+}
+
+void SdlPlatform::Present() {
+  void* pixels;
+  int pitch;
+  if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+    const std::uint32_t* src = canvas().pixels();
+    for (int y = 0; y < kScreenHeight; ++y)
+      std::memcpy(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, src + y * kScreenWidth,
+                  kScreenWidth * sizeof(std::uint32_t));
+    SDL_UnlockTexture(texture_);
+  }
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
+}
+
+// Logic runs at exactly 60 frames a second. SDL_Delay sleeps whole milliseconds, so it sleeps to
+// just short of the deadline and the last stretch is waited out on the performance counter.
+void SdlPlatform::WaitForNextFrame() {
+  if (vsyncPaced_) return;
+  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+  std::uint64_t nowTicks = SDL_GetPerformanceCounter();
+  if (nowTicks < nextFrameAt_) {
+    const std::uint64_t remainingMs = (nextFrameAt_ - nowTicks) * 1000 / frequency;
+    if (remainingMs > 2) SDL_Delay(static_cast<Uint32>(remainingMs - 2));
+    while ((nowTicks = SDL_GetPerformanceCounter()) < nextFrameAt_) {
+    }
+  }
+  nextFrameAt_ += ticksPerFrame_;
+  if (nowTicks > nextFrameAt_ + ticksPerFrame_ * kMaxCatchUpFrames) nextFrameAt_ = nowTicks + ticksPerFrame_;
+}
+
+void SdlPlatform::LoadSound(Sound sound) {
+  if (!audio_) return;
+  sounds_[static_cast<int>(sound)] = Mix_LoadWAV(AssetPath(kSoundFiles[static_cast<int>(sound)]).c_str());
+}
+
+void SdlPlatform::LoadMusic(Music music) {
+  if (!audio_) return;
+  music_[static_cast<int>(music)] = Mix_LoadMUS(AssetPath(kMusicFiles[static_cast<int>(music)]).c_str());
+}
+
+void SdlPlatform::SetSoundVolume(Sound sound, int volume) {
+  if (Mix_Chunk* chunk = sounds_[static_cast<int>(sound)]) Mix_VolumeChunk(chunk, MixerVolume(volume));
+}
+
+void SdlPlatform::StartSound(Sound sound) {
+  Mix_Chunk* chunk = sounds_[static_cast<int>(sound)];
+  if (!chunk) return;
+  const int group = static_cast<int>(sound);
+  int channel = Mix_GroupAvailable(group);
+  if (channel < 0) {
+    channel = Mix_GroupOldest(group);
+    if (channel >= 0) Mix_HaltChannel(channel);
+  }
+  if (channel >= 0) Mix_PlayChannel(channel, chunk, 0);
+}
+
+void SdlPlatform::PlayMusic(Music music, bool looped) {
+  _Mix_Music* track = music_[static_cast<int>(music)];
+  if (!track) return;
+  Mix_VolumeMusic(MixerVolume(musicVolume_[static_cast<int>(music)]));
+  if (Mix_PlayMusic(track, looped ? -1 : 0) == 0) currentMusic_ = static_cast<int>(music);
+}
+
+void SdlPlatform::StopMusic(Music music) {
+  if (audio_ && currentMusic_ == static_cast<int>(music)) {
+    Mix_HaltMusic();
+    currentMusic_ = -1;
+  }
+}
+
+void SdlPlatform::SetMusicVolume(Music music, int volume) {
+  musicVolume_[static_cast<int>(music)] = volume;
+  if (audio_ && currentMusic_ == static_cast<int>(music)) Mix_VolumeMusic(MixerVolume(volume));
+}
+
+void SdlPlatform::StopAllSound() {
+  if (!audio_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  currentMusic_ = -1;
+}
+
+PointerState SdlPlatform::pointer() {
+  int wx, wy;
+  const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
+  float lx = 0, ly = 0;
+  // Window pixels back to the game's 640 × 480, whatever the scale and letterbox.
+  SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
+  return {static_cast<int>(std::floor(lx)), static_cast<int>(std::floor(ly)),
+          (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0};
+}
+
+bool SdlPlatform::escapeDown() {
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  return keys && keys[SDL_SCANCODE_ESCAPE];
+}
+
+void SdlPlatform::ShowCursor() { SDL_ShowCursor(SDL_ENABLE); }
+
+DateTime SdlPlatform::now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+}  // namespace zalmoa

@@ -1,0 +1,68 @@
+// The real game: an SDL2 window showing the 640 × 480 canvas, SDL2_mixer for sound, and a 60 Hz
+// frame clock that holds whatever the display's refresh rate.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/software_platform.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct Mix_Chunk;
+struct _Mix_Music;
+
+namespace zalmoa {
+
+class SdlPlatform final : public SoftwarePlatform {
+ public:
+  explicit SdlPlatform(PlatformConfig config);
+  ~SdlPlatform() override;
+
+  bool Initialise() override;
+  void Shutdown() override;
+  bool ProcessMessages() override;
+  void Flip() override;
+
+  void LoadSound(Sound sound) override;
+  void LoadMusic(Music music) override;
+  void SetSoundVolume(Sound sound, int volume) override;
+  void PlayMusic(Music music, bool looped) override;
+  void StopMusic(Music music) override;
+  void SetMusicVolume(Music music, int volume) override;
+  void StopAllSound() override;
+
+  PointerState pointer() override;
+  bool escapeDown() override;
+  void ShowCursor() override;
+  DateTime now() override;
+
+ protected:
+  void StartSound(Sound sound) override;
+
+ private:
+  bool OpenWindow();
+  void OpenAudio();
+  void Present();
+  void WaitForNextFrame();
+  void ToggleFullscreen();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  bool vsyncPaced_ = false;
+  bool closed_ = false;
+  bool sdlStarted_ = false;
+
+  bool audio_ = false;
+  std::array<Mix_Chunk*, kSoundCount> sounds_{};
+  std::array<_Mix_Music*, kMusicCount> music_{};
+  std::array<int, kMusicCount> musicVolume_{};
+  int currentMusic_ = -1;
+
+  std::uint64_t ticksPerFrame_ = 0;  // performance-counter ticks in 1/60 s
+  std::uint64_t nextFrameAt_ = 0;
+};
+
+}  // namespace zalmoa

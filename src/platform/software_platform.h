@@ -1,0 +1,88 @@
+// The part of the platform both backends share: pictures loaded with our own reader, every draw
+// recorded in the frame log and replayed onto the 640 × 480 canvas, text from the glyph cache, and
+// the two random streams. A backend adds the window or its stand-in, sound and input.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "platform/canvas.h"
+#include "platform/frame_log.h"
+#include "platform/glyph_cache.h"
+#include "platform/image.h"
+#include "platform/instance_lock.h"
+#include "platform/platform.h"
+#include "platform/platform_config.h"
+#include "platform/random_stream.h"
+
+namespace zalmoa {
+
+class SoftwarePlatform : public Platform {
+ public:
+  explicit SoftwarePlatform(PlatformConfig config);
+  ~SoftwarePlatform() override;
+
+  void Clear() override;
+  void LoadPicture(Sheet sheet) override;
+
+  void SetBlend(BlendMode mode, int p) override;
+  void DrawTile(int x, int y, Sheet sheet, int tile) override;
+  void DrawStretched(int x1, int y1, int x2, int y2, Sheet sheet, int tile) override;
+  void DrawMirrored(int x, int y, Sheet sheet, int tile) override;
+  void DrawRotated(int cx, int cy, double scale, double angle, Sheet sheet, int tile) override;
+  void DrawBox(int x1, int y1, int x2, int y2, Colour colour) override;
+  void DrawText(int x, int y, std::string_view text, Colour colour) override;
+  void SetFontSize(int pixels) override;
+  void SetFontThickness(int weight) override;
+
+  void PlaySound(Sound sound) override;
+
+  int Random(int n) override;
+  int CosmeticRandom(int n) override;
+
+  const FrameLog& frameLog() const { return log_; }
+  const PlatformConfig& config() const { return config_; }
+  bool pictureLoaded(Sheet sheet) const { return images_[static_cast<int>(sheet)].valid(); }
+
+  // Draws the recorded frame onto the canvas: black, then every op since the last clear.
+  void RenderFrame();
+  const Canvas& canvas() const { return *canvas_; }
+  bool SavePng(const char* path);
+
+  void PrepareText(std::string_view text, int pixelSize) override;
+
+ protected:
+  // The backend's share of playing a sound (the log has already recorded it).
+  virtual void StartSound(Sound sound) = 0;
+  bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
+  void ReleaseSaveDirLock() { lock_.Release(); }
+  bool OpenFonts();
+  std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
+  void SeedRuleStream(std::uint64_t seed) { rules_.Reseed(seed); }
+
+ private:
+  ImageRegion RegionOf(Sheet sheet, int tile) const;
+  void ReplayText(const DrawOp& op, std::string_view text, int fontSize);
+
+  PlatformConfig config_;
+  std::array<Image, kSheetCount> images_;
+  FrameLog log_;
+  std::unique_ptr<Canvas> canvas_;
+  GlyphCache glyphs_;
+  bool fontsTried_ = false;
+  InstanceLock lock_;
+
+  // The state the frame began with, so a replay starts where the game was.
+  BlendMode blend_ = BlendMode::None;
+  int blendParam_ = 255;
+  int fontSize_ = 12;
+  BlendMode blendAtClear_ = BlendMode::None;
+  int blendParamAtClear_ = 255;
+  int fontSizeAtClear_ = 12;
+
+  RandomStream rules_;
+  RandomStream cosmetic_;
+};
+
+}  // namespace zalmoa

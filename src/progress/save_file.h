@@ -1,0 +1,63 @@
+// The save file "hako.txt": 88 ASCII characters holding the player's column, the progress and the
+// copies owned of every skill, with its empty companion "hako.dat" beside it.
+//
+//   offset  0  20 characters  the column, rows 1..10, each SkillId as two digits
+//   offset 20   2 characters  progress, two digits ("01" below 2, "18" above 17)
+//   offset 22   1 character   ':'
+//   offset 23  65 characters  copies owned of SkillId 0..64, one digit each; ':' stands for ten or more
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "catalogue/skill_catalogue.h"
+
+namespace zalmoa {
+
+inline constexpr int kSaveFileSize = 88;
+inline constexpr int kSaveReadSize = 100;  // the reader looks at no more than this
+inline constexpr int kColumnRows = 10;
+inline constexpr int kMaxProgress = 18;
+
+struct SaveData {
+  int progress;
+  std::array<SkillId, kColumnRows> column;
+  std::array<int, kSkillIndexCount> owned;
+
+  bool operator==(const SaveData&) const = default;
+};
+
+// A new game: rows 1..10 hold skills 1..10, progress 0, one copy each of SkillId 0..10.
+SaveData NewGameSave();
+
+// Reads the bytes of a save file (only the first 100 are looked at). Never fails: a short file
+// counts the missing characters as 0, a file without the ':' at 22 owns one copy of each of 1..10,
+// and values beyond the game's ranges are brought into them (column 0..64, progress 0..18).
+SaveData ParseSave(std::span<const unsigned char> bytes);
+
+std::array<char, kSaveFileSize> FormatSave(const SaveData& save);
+
+// The paths of the save files, built once at start-up so that saving during the frame loop only
+// makes system calls on ready-made strings.
+struct SaveFiles {
+  std::string directory;
+  std::string textPath;  // hako.txt
+  std::string emptyPath;  // hako.dat
+  std::string tempPath;  // the next hako.txt is written here, then renamed over it
+  bool failureReported = false;
+};
+
+// An empty directory means the working directory.
+SaveFiles PrepareSaveFiles(std::string_view directory);
+
+// A missing or unreadable hako.txt gives NewGameSave().
+SaveData LoadSaveFile(const SaveFiles& files);
+
+// Replaces hako.txt as a whole, or not at all: after a crash or a full disk at any moment the file is
+// either the old one or the new one. On failure the game goes on with its state in memory; the first
+// failure of the run is reported with one line on stderr. Allocates no memory.
+bool WriteSaveFile(SaveFiles& files, const SaveData& save);
+
+}  // namespace zalmoa

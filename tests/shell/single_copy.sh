@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The real game under SDL's dummy video driver: a second copy with the same save directory is
+# refused with -1 and one line on stderr; a copy elsewhere starts; the first ends normally with 0.
+set -u
+zalmoa="$1"
+work="$2"
+rm -rf "$work" && mkdir -p "$work/one" "$work/two"
+fail() { echo "FAIL: $*"; kill "$first" 2>/dev/null; exit 1; }
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+
+"$zalmoa" --save-dir "$work/one" --assets "$work" 2>"$work/first.err" &
+first=$!
+for _ in $(seq 50); do [ -e "$work/one/zalmoa.lock" ] && break; sleep 0.1; done
+sleep 0.5
+kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running: $(cat "$work/first.err")"
+
+"$zalmoa" --save-dir "$work/one" --assets "$work" 2>"$work/second.err"
+status=$?
+[ "$status" -eq 255 ] || fail "the second copy exited $status, not -1"
+[ "$(wc -l <"$work/second.err")" -eq 1 ] || fail "the second copy should print one line: $(cat "$work/second.err")"
+grep -q 'already running' "$work/second.err" || fail "unclear refusal: $(cat "$work/second.err")"
+
+timeout 5 "$zalmoa" --save-dir "$work/two" --assets "$work" 2>/dev/null &
+other=$!
+sleep 1
+kill -TERM "$other"
+wait "$other"
+[ "$?" -eq 0 ] || fail "a copy with another save directory did not run and end with 0"
+
+# SIGTERM arrives as a window close: the loop ends and the game exits 0.
+kill -TERM "$first"
+wait "$first"
+status=$?
+[ "$status" -eq 0 ] || fail "the first copy ended with $status"
+
+SDL_VIDEODRIVER=no-such-driver "$zalmoa" --save-dir "$work/one" 2>/dev/null
+status=$?
+[ "$status" -eq 255 ] || fail "a platform that cannot start should give -1, got $status"
+echo ok
