@@ -10,8 +10,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 "$zalmoa" --save-dir "$work/one" --assets "$work" 2>"$work/first.err" &
 first=$!
-for _ in $(seq 50); do [ -e "$work/one/zalmoa.lock" ] && break; sleep 0.1; done
-sleep 0.5
+# SIGTERM ends the game normally only once SDL is up; give a slow (sanitized) start time.
+wait_started() { for _ in $(seq 100); do [ -e "$1/zalmoa.lock" ] && break; sleep 0.1; done; sleep 2; }
+wait_started "$work/one"
 kill -0 "$first" 2>/dev/null || fail "the first copy did not keep running: $(cat "$work/first.err")"
 
 "$zalmoa" --save-dir "$work/one" --assets "$work" 2>"$work/second.err"
@@ -20,9 +21,9 @@ status=$?
 [ "$(wc -l <"$work/second.err")" -eq 1 ] || fail "the second copy should print one line: $(cat "$work/second.err")"
 grep -q 'already running' "$work/second.err" || fail "unclear refusal: $(cat "$work/second.err")"
 
-timeout 5 "$zalmoa" --save-dir "$work/two" --assets "$work" 2>/dev/null &
+"$zalmoa" --save-dir "$work/two" --assets "$work" 2>/dev/null &
 other=$!
-sleep 1
+wait_started "$work/two"
 kill -TERM "$other"
 wait "$other"
 [ "$?" -eq 0 ] || fail "a copy with another save directory did not run and end with 0"
