@@ -26,6 +26,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       cl.mode = Mode::Headless;
     } else if (arg == "--list-paths") {
       cl.mode = Mode::ListPaths;
+    } else if (arg == "--check-assets") {
+      cl.mode = Mode::CheckAssets;
+      if (const char* v = value("a directory")) cl.platform.assetDir = v;
     } else if (arg == "--assets") {
       if (const char* v = value("a directory")) cl.platform.assetDir = v;
     } else if (arg == "--save-dir") {
@@ -77,6 +80,7 @@ void PrintUsage() {
       "  --mute           no sound or music\n"
       "  --headless       run SCRIPT without a window and report its expectations\n"
       "  --list-paths     print every state path a script may set or check\n"
+      "  --check-assets DIR  say whether the pictures and sounds in DIR fit the game\n"
       "  --help           show this text\n"
       "  --version        show the version\n");
 }

@@ -6,7 +6,7 @@
 
 namespace zalmoa {
 
-enum class Mode { Play, Headless, ListPaths, Help, Version };
+enum class Mode { Play, Headless, ListPaths, CheckAssets, Help, Version };
 
 struct CommandLine {
   Mode mode = Mode::Play;

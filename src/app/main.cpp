@@ -5,6 +5,7 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "app/scenario_runner.h"
+#include "platform/asset_check.h"
 
 #ifndef ZALMOA_NO_SDL
 #include "platform/sdl/sdl_platform.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     case Mode::Help: PrintUsage(); return 0;
     case Mode::Version: std::printf("zalmoa %s\n", ZALMOA_VERSION); return 0;
     case Mode::ListPaths: return ListStatePaths();
+    case Mode::CheckAssets: return CheckAssets(cl.platform.assetDir, stdout) ? 0 : 1;
     case Mode::Headless: return RunScenario(cl.platform, cl.script.c_str());
     case Mode::Play: break;
   }

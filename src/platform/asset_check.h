@@ -1,0 +1,14 @@
+// Tells someone who brings their own pictures and sounds whether the game can use them.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace zalmoa {
+
+// Checks every picture, sound and music file the game reads from `dir`: present, readable, and for
+// the sprite sheets large enough for their grid of tiles. Writes one line per finding to `out`;
+// true when everything is usable.
+bool CheckAssets(const std::string& dir, std::FILE* out);
+
+}  // namespace zalmoa
