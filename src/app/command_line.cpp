@@ -35,6 +35,10 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (const char* v = value("a directory")) cl.platform.saveDir = v;
     } else if (arg == "--font") {
       if (const char* v = value("a font file")) cl.platform.fontFile = v;
+    } else if (arg == "--record") {
+      if (const char* v = value("a file")) cl.recordPath = v;
+    } else if (arg == "--replay") {
+      if (const char* v = value("a file")) cl.replayPath = v;
     } else if (arg == "--mute") {
       cl.platform.mute = true;
     } else if (arg == "--seed" || arg == "--scale") {
@@ -61,6 +65,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   }
   if (cl.error.empty() && cl.mode == Mode::Headless && cl.script.empty()) cl.error = "--headless needs a script";
   if (cl.error.empty() && cl.mode == Mode::Play && !cl.script.empty()) cl.error = "a script runs only with --headless";
+  if (cl.error.empty() && !cl.recordPath.empty() && !cl.replayPath.empty()) cl.error = "--record and --replay exclude each other";
   return cl;
 }
 
@@ -78,6 +83,8 @@ void PrintUsage() {
       "  --scale N        open the window N times the game's 640 x 480\n"
       "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"
       "  --mute           no sound or music\n"
+      "  --record FILE    play, and write the session to FILE as a headless script\n"
+      "  --replay FILE    show a recorded session (or any script's input) in the window\n"
       "  --headless       run SCRIPT without a window and report its expectations\n"
       "  --list-paths     print every state path a script may set or check\n"
       "  --check-assets DIR  say whether the pictures and sounds in DIR fit the game\n"

@@ -12,6 +12,8 @@ struct CommandLine {
   Mode mode = Mode::Play;
   PlatformConfig platform;
   std::string script;
+  std::string recordPath;  // --record: write the session as a headless script
+  std::string replayPath;  // --replay: play a recorded session in the window
   std::string error;  // non-empty when the arguments make no sense
 };
 

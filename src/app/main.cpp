@@ -5,11 +5,63 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "app/scenario_runner.h"
+#include "app/script_support.h"
+#include "app/session_recording.h"
 #include "platform/asset_check.h"
 
 #ifndef ZALMOA_NO_SDL
 #include "platform/sdl/sdl_platform.h"
 #endif
+
+namespace zalmoa {
+namespace {
+
+#ifndef ZALMOA_NO_SDL
+// The window's game, optionally recorded to a script or driven by one.
+int PlayInWindow(const CommandLine& cl) {
+  auto game = std::make_unique<GameState>();
+  game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
+  PlatformConfig config = cl.platform;
+
+  SessionScript replay;
+  if (!cl.replayPath.empty()) {
+    std::string error;
+    if (!LoadSessionScript(cl.replayPath, replay, error)) {
+      std::fprintf(stderr, "zalmoa: %s\n", error.c_str());
+      return 2;
+    }
+    config.seeded = true;
+    config.seed = replay.seeded ? replay.seed : 0;
+  }
+  SessionRecorder recorder;
+  if (!cl.recordPath.empty() && !recorder.Open(cl.recordPath)) {
+    std::fprintf(stderr, "zalmoa: cannot write %s\n", cl.recordPath.c_str());
+    return 2;
+  }
+
+  SdlPlatform platform(config);
+  if (!StartUp(*game, platform)) return -1;
+  if (!cl.replayPath.empty()) {
+    const std::vector<StateField> fields = CollectStateFields(*game);
+    for (const auto& [path, value] : replay.sets)
+      if (const StateField* field = FindStateField(fields, path)) field->write(value);
+    platform.ReplayInput(&replay.frames);
+  }
+  recorder.Begin(*game, platform.seed());
+  bool running = true;
+  while (running) {
+    const long long begun = platform.framesBegun();
+    running = RunFrame(*game, platform);
+    if (platform.framesBegun() != begun) recorder.Frame(platform.frameInput());
+  }
+  recorder.Finish(!platform.frameInput().escape);
+  ShutDown(platform);
+  return 0;
+}
+#endif
+
+}  // namespace
+}  // namespace zalmoa
 
 int main(int argc, char** argv) {
   using namespace zalmoa;
@@ -30,9 +82,6 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "zalmoa: this build has no window; use --headless\n");
   return -1;
 #else
-  auto game = std::make_unique<GameState>();
-  game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
-  SdlPlatform platform(cl.platform);
-  return RunGame(*game, platform);
+  return PlayInWindow(cl);
 #endif
 }

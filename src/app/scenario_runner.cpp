@@ -11,69 +11,11 @@
 
 #include "app/game.h"
 #include "app/game_state.h"
-#include "app/state_paths.h"
+#include "app/script_support.h"
 #include "platform/headless/headless_platform.h"
 
 namespace zalmoa {
 namespace {
-
-struct PathEntry {
-  std::string name;
-  void* field;  // int, or an enum stored as 32 bits
-};
-
-class PathCollector final : public StatePathVisitor {
- public:
-  std::vector<PathEntry> entries;
-  void Field(std::string_view path, int& value) override { entries.push_back({std::string(path), &value}); }
-
- protected:
-  void EnumField(std::string_view path, void* fourBytes) override {
-    entries.push_back({std::string(path), fourBytes});
-  }
-};
-
-int Read(const PathEntry& e) {
-  int v;
-  std::memcpy(&v, e.field, sizeof v);
-  return v;
-}
-void Write(const PathEntry& e, int v) { std::memcpy(e.field, &v, sizeof v); }
-
-std::optional<int> ParseInt(std::string_view s) {
-  int v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-// A line split into words; a double-quoted word may hold spaces.
-bool Tokenise(const std::string& line, std::vector<std::string>& words, std::string& error) {
-  words.clear();
-  std::size_t i = 0;
-  while (i < line.size()) {
-    if (line[i] == ' ' || line[i] == '\t' || line[i] == '\r') {
-      ++i;
-      continue;
-    }
-    if (line[i] == '#') break;
-    if (line[i] == '"') {
-      const std::size_t close = line.find('"', i + 1);
-      if (close == std::string::npos) {
-        error = "unclosed quote";
-        return false;
-      }
-      words.push_back(line.substr(i + 1, close - i - 1));
-      i = close + 1;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t' && line[end] != '\r') ++end;
-    words.push_back(line.substr(i, end - i));
-    i = end;
-  }
-  return true;
-}
 
 const SheetLayout* SheetNamed(std::string_view name) {
   for (const SheetLayout& layout : kSheetLayouts)
@@ -125,9 +67,7 @@ class ScenarioRunner {
       std::fprintf(stderr, "%s: cannot read the script\n", scriptPath_);
       return 2;
     }
-    PathCollector collector;
-    VisitStatePaths(*game_, collector);
-    paths_ = std::move(collector.entries);
+    paths_ = CollectStateFields(*game_);
 
     if (!StartUp(*game_, platform_)) {
       std::fprintf(stderr, "%s: the platform could not be initialised\n", scriptPath_);
@@ -139,7 +79,7 @@ class ScenarioRunner {
     while (std::getline(in, line)) {
       ++lineNumber_;
       std::string error;
-      if (!Tokenise(line, words, error) || (!words.empty() && !Execute(words, error))) {
+      if (!TokeniseScriptLine(line, words, error) || (!words.empty() && !Execute(words, error))) {
         std::fprintf(stderr, "%s:%d: script error: %s\n", scriptPath_, lineNumber_, error.c_str());
         ShutDown(platform_);
         return 2;
@@ -158,7 +98,7 @@ class ScenarioRunner {
       return argCount == n;
     };
     const auto intArg = [&](std::size_t i, int& out) {
-      const auto v = ParseInt(w[i]);
+      const auto v = ParseScriptInt(w[i]);
       if (!v) error = "not a number: " + w[i];
       else out = *v;
       return v.has_value();
@@ -200,6 +140,12 @@ class ScenarioRunner {
       return true;
     }
     if (command == "clock") return needArgs(2) && SetClock(w[1], w[2], error);
+    if (command == "seed") {
+      int seed;
+      if (!needArgs(1) || !intArg(1, seed)) return false;
+      platform_.Reseed(static_cast<std::uint64_t>(seed));
+      return true;
+    }
     if (command == "random") {
       if (argCount == 0) {
         error = "random needs at least one value";
@@ -218,12 +164,19 @@ class ScenarioRunner {
     if (command == "set") {
       int v;
       if (!needArgs(2) || !intArg(2, v)) return false;
-      const PathEntry* e = Find(w[1], error);
+      const StateField* e = Find(w[1], error);
       if (!e) return false;
-      Write(*e, v);
+      e->write(v);
       return true;
     }
     if (command == "expect") return Expect(w, error);
+    if (command == "expect-state-hash") {
+      if (!needArgs(1)) return false;
+      char actual[17];
+      std::snprintf(actual, sizeof actual, "%016llx", static_cast<unsigned long long>(StateHash(paths_)));
+      if (w[1] != actual) Fail("the state differs from the recording (fingerprint " + std::string(actual) + ", recorded " + w[1] + ")");
+      return true;
+    }
     if (command == "expect-text" || command == "expect-no-text") return ExpectText(w, error);
     if (command == "expect-image" || command == "expect-no-image") return ExpectImage(w, error);
     if (command == "expect-sound" || command == "expect-no-sound") return ExpectSound(w, error);
@@ -239,8 +192,8 @@ class ScenarioRunner {
     }
     if (command == "dump") {
       const std::string prefix = argCount >= 1 ? w[1] : "";
-      for (const PathEntry& e : paths_)
-        if (e.name.compare(0, prefix.size(), prefix) == 0) std::printf("%s = %d\n", e.name.c_str(), Read(e));
+      for (const StateField& e : paths_)
+        if (e.path.compare(0, prefix.size(), prefix) == 0) std::printf("%s = %d\n", e.path.c_str(), e.read());
       return true;
     }
     if (command == "draws") {
@@ -280,9 +233,8 @@ class ScenarioRunner {
     return true;
   }
 
-  const PathEntry* Find(const std::string& name, std::string& error) {
-    for (const PathEntry& e : paths_)
-      if (e.name == name) return &e;
+  const StateField* Find(const std::string& name, std::string& error) {
+    if (const StateField* e = FindStateField(paths_, name)) return e;
     error = "no state path " + name + " (zalmoa --headless --list-paths lists them)";
     return nullptr;
   }
@@ -297,15 +249,15 @@ class ScenarioRunner {
       error = "expect PATH [OP] VALUE";
       return false;
     }
-    const PathEntry* e = Find(w[1], error);
+    const StateField* e = Find(w[1], error);
     if (!e) return false;
     const std::string op = w.size() == 4 ? w[2] : "=";
-    const auto expected = ParseInt(w.back());
+    const auto expected = ParseScriptInt(w.back());
     if (!expected) {
       error = "not a number: " + w.back();
       return false;
     }
-    const int actual = Read(*e);
+    const int actual = e->read();
     bool holds;
     if (op == "=") holds = actual == *expected;
     else if (op == "!=") holds = actual != *expected;
@@ -342,7 +294,7 @@ class ScenarioRunner {
     }
     int x, y, rgb[3] = {0, 0, 0};
     const auto num = [&](std::size_t i, int& out) {
-      const auto v = ParseInt(w[i]);
+      const auto v = ParseScriptInt(w[i]);
       if (!v) error = "not a number: " + w[i];
       else out = *v;
       return v.has_value();
@@ -375,9 +327,9 @@ class ScenarioRunner {
       error = "unknown sheet " + w[1];
       return false;
     }
-    const auto tile = ParseInt(w[2]);
-    const auto x = negative ? std::optional<int>(0) : ParseInt(w[3]);
-    const auto y = negative ? std::optional<int>(0) : ParseInt(w[4]);
+    const auto tile = ParseScriptInt(w[2]);
+    const auto x = negative ? std::optional<int>(0) : ParseScriptInt(w[3]);
+    const auto y = negative ? std::optional<int>(0) : ParseScriptInt(w[4]);
     if (!tile || !x || !y) {
       error = "tile and position are numbers";
       return false;
@@ -461,7 +413,7 @@ class ScenarioRunner {
   HeadlessPlatform platform_;
   std::unique_ptr<GameState> game_;
   const char* scriptPath_;
-  std::vector<PathEntry> paths_;
+  std::vector<StateField> paths_;
   int lineNumber_ = 0;
   int failures_ = 0;
   bool started_ = false;
@@ -478,9 +430,7 @@ int RunScenario(const PlatformConfig& config, const char* scriptPath) {
 
 int ListStatePaths() {
   auto game = std::make_unique<GameState>();
-  PathCollector collector;
-  VisitStatePaths(*game, collector);
-  for (const PathEntry& e : collector.entries) std::printf("%s\n", e.name.c_str());
+  for (const StateField& e : CollectStateFields(*game)) std::printf("%s\n", e.path.c_str());
   return 0;
 }
 

@@ -9,8 +9,15 @@
 namespace zalmoa {
 
 SoftwarePlatform::SoftwarePlatform(PlatformConfig config)
-    : config_(std::move(config)), canvas_(std::make_unique<Canvas>()), rules_(config_.seed),
-      cosmetic_(config_.seed ^ 0xC0FFEEu) {}
+    : config_(std::move(config)), canvas_(std::make_unique<Canvas>()) {
+  Reseed(config_.seed);
+}
+
+void SoftwarePlatform::Reseed(std::uint64_t seed) {
+  seed_ = seed;
+  rules_.Reseed(seed);
+  cosmetic_.Reseed(seed ^ 0xC05E71Cull);
+}
 
 SoftwarePlatform::~SoftwarePlatform() = default;
 

@@ -41,6 +41,10 @@ class SoftwarePlatform : public Platform {
   int Random(int n) override;
   int CosmeticRandom(int n) override;
 
+  // Both streams start again from this seed (decoration from a stream derived from it).
+  void Reseed(std::uint64_t seed);
+  std::uint64_t seed() const { return seed_; }
+
   const FrameLog& frameLog() const { return log_; }
   const PlatformConfig& config() const { return config_; }
   bool pictureLoaded(Sheet sheet) const { return images_[static_cast<int>(sheet)].valid(); }
@@ -59,7 +63,6 @@ class SoftwarePlatform : public Platform {
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
-  void SeedRuleStream(std::uint64_t seed) { rules_.Reseed(seed); }
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
@@ -81,6 +84,7 @@ class SoftwarePlatform : public Platform {
   int blendParamAtClear_ = 255;
   int fontSizeAtClear_ = 12;
 
+  std::uint64_t seed_ = 0;
   RandomStream rules_;
   RandomStream cosmetic_;
 };

@@ -47,7 +47,7 @@ bool SdlPlatform::Initialise() {
   if (!OpenWindow()) return false;
   OpenAudio();
   OpenFonts();
-  if (!config().seeded) SeedRuleStream(SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr)));
+  if (!config().seeded) Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
   ticksPerFrame_ = SDL_GetPerformanceFrequency() / kFramesPerSecond;
   nextFrameAt_ = SDL_GetPerformanceCounter() + ticksPerFrame_;
   return true;
@@ -148,7 +148,31 @@ bool SdlPlatform::ProcessMessages() {
       if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) ToggleFullscreen();
     }
   }
+  if (!closed_ && !inputTaken_) TakeFrameInput();
   return !closed_;
+}
+
+void SdlPlatform::TakeFrameInput() {
+  inputTaken_ = true;
+  ++framesBegun_;
+  if (replay_) {
+    const Uint8* keys = SDL_GetKeyboardState(nullptr);
+    if (replayFrame_ >= replay_->size() || (keys && keys[SDL_SCANCODE_ESCAPE])) {
+      closed_ = true;
+      inputTaken_ = false;
+      --framesBegun_;
+      return;
+    }
+    input_ = (*replay_)[replayFrame_];
+    return;
+  }
+  input_.pointer = LivePointer();
+  const Uint8* keys = SDL_GetKeyboardState(nullptr);
+  input_.escape = keys && keys[SDL_SCANCODE_ESCAPE];
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  input_.clock = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
 void SdlPlatform::ToggleFullscreen() {
@@ -160,6 +184,8 @@ void SdlPlatform::Flip() {
   RenderFrame();
   Present();
   WaitForNextFrame();
+  inputTaken_ = false;
+  ++replayFrame_;
 }
 
 void SdlPlatform::Present() {
@@ -246,7 +272,9 @@ void SdlPlatform::StopAllSound() {
   currentMusic_ = -1;
 }
 
-PointerState SdlPlatform::pointer() {
+PointerState SdlPlatform::pointer() { return input_.pointer; }
+
+PointerState SdlPlatform::LivePointer() {
   int wx, wy;
   const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
   float lx = 0, ly = 0;
@@ -256,18 +284,10 @@ PointerState SdlPlatform::pointer() {
           (buttons & SDL_BUTTON(SDL_BUTTON_LEFT)) != 0};
 }
 
-bool SdlPlatform::escapeDown() {
-  const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  return keys && keys[SDL_SCANCODE_ESCAPE];
-}
+bool SdlPlatform::escapeDown() { return input_.escape; }
 
 void SdlPlatform::ShowCursor() { SDL_ShowCursor(SDL_ENABLE); }
 
-DateTime SdlPlatform::now() {
-  const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
-}
+DateTime SdlPlatform::now() { return input_.clock; }
 
 }  // namespace zalmoa

@@ -5,6 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include <vector>
+
+#include "platform/frame_input.h"
 #include "platform/software_platform.h"
 
 struct SDL_Window;
@@ -38,6 +41,14 @@ class SdlPlatform final : public SoftwarePlatform {
   void ShowCursor() override;
   DateTime now() override;
 
+  // The input the current frame reads, taken once at its first message check.
+  const FrameInput& frameInput() const { return input_; }
+  // Frames that got as far as taking their input, i.e. that ran.
+  long long framesBegun() const { return framesBegun_; }
+  // Plays these frames' input instead of the player's; the window closes after the last one.
+  // The player can still end it early with Escape or by closing the window.
+  void ReplayInput(const std::vector<FrameInput>* frames) { replay_ = frames; }
+
  protected:
   void StartSound(Sound sound) override;
 
@@ -47,6 +58,8 @@ class SdlPlatform final : public SoftwarePlatform {
   void Present();
   void WaitForNextFrame();
   void ToggleFullscreen();
+  void TakeFrameInput();
+  PointerState LivePointer();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -60,6 +73,12 @@ class SdlPlatform final : public SoftwarePlatform {
   std::array<_Mix_Music*, kMusicCount> music_{};
   std::array<int, kMusicCount> musicVolume_{};
   int currentMusic_ = -1;
+
+  FrameInput input_;
+  bool inputTaken_ = false;
+  const std::vector<FrameInput>* replay_ = nullptr;
+  std::size_t replayFrame_ = 0;
+  long long framesBegun_ = 0;
 
   std::uint64_t ticksPerFrame_ = 0;  // performance-counter ticks in 1/60 s
   std::uint64_t nextFrameAt_ = 0;
