@@ -9,7 +9,7 @@ ZALMOA_PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev
   libfreetype-dev libfontconfig-dev libpng-dev
   libcairo2-dev libmp3lame-dev
-  xfonts-efont-unicode fonts-ipafont-gothic
+  xfonts-efont-unicode fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils
