@@ -12,7 +12,7 @@ ZALMOA_PACKAGES=(
   xfonts-efont-unicode fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils
+  xvfb xdotool x11-utils desktop-file-utils
 )
 
 zalmoa_install_packages() {

@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace zalmoa {
 
@@ -30,9 +34,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       cl.mode = Mode::CheckAssets;
       if (const char* v = value("a directory")) cl.platform.assetDir = v;
     } else if (arg == "--assets") {
-      if (const char* v = value("a directory")) cl.platform.assetDir = v;
+      if (const char* v = value("a directory")) cl.platform.assetDir = v, cl.assetDirGiven = true;
     } else if (arg == "--save-dir") {
-      if (const char* v = value("a directory")) cl.platform.saveDir = v;
+      if (const char* v = value("a directory")) cl.platform.saveDir = v, cl.saveDirGiven = true;
     } else if (arg == "--font") {
       if (const char* v = value("a font file")) cl.platform.fontFile = v;
     } else if (arg == "--record") {
@@ -69,6 +73,46 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   return cl;
 }
 
+namespace {
+
+bool HoldsAssets(const std::string& dir) { return ::access((dir + "/a2.bmp").c_str(), R_OK) == 0; }
+
+std::string PlayerDataDir() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg && *xdg == '/') return std::string(xdg) + "/zalmoa";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.local/share/zalmoa";
+}
+
+// share/zalmoa beside the bin/ the game runs from, so an installed copy works wherever it was put.
+std::string InstalledDataDir() {
+  std::error_code error;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::string beside = (exe.parent_path().parent_path() / "share" / "zalmoa").string();
+    if (HoldsAssets(beside)) return beside;
+  }
+  return ZALMOA_DATA_DIR;
+}
+
+}  // namespace
+
+void ResolveGameDirectories(CommandLine& cl) {
+  bool assetsHere = true;
+  if (!cl.assetDirGiven) {
+    assetsHere = HoldsAssets(".");
+    if (!assetsHere) {
+      const std::string installed = InstalledDataDir();
+      if (HoldsAssets(installed)) cl.platform.assetDir = installed;
+    }
+  }
+  if (!cl.saveDirGiven && !assetsHere) {
+    cl.platform.saveDir = PlayerDataDir();
+    std::error_code ignored;
+    std::filesystem::create_directories(cl.platform.saveDir, ignored);
+  }
+}
+
 void PrintUsage() {
   std::printf(
       "Usage: zalmoa [OPTIONS]\n"
@@ -77,8 +121,10 @@ void PrintUsage() {
       "ザルモア回廊 1.2, a skill-duel game.\n"
       "\n"
       "Options:\n"
-      "  --assets DIR     read the pictures, sounds and music from DIR (default: the working directory)\n"
-      "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: the working directory)\n"
+      "  --assets DIR     read the pictures, sounds and music from DIR (default: the working\n"
+      "                   directory when it holds them, else the installed ones)\n"
+      "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: beside pictures in the working\n"
+      "                   directory, else ~/.local/share/zalmoa)\n"
       "  --seed N         seed the game's random numbers with N (default: the clock; 0 when headless)\n"
       "  --scale N        open the window N times the game's 640 x 480\n"
       "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"

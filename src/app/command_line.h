@@ -14,10 +14,16 @@ struct CommandLine {
   std::string script;
   std::string recordPath;  // --record: write the session as a headless script
   std::string replayPath;  // --replay: play a recorded session in the window
+  bool assetDirGiven = false;
+  bool saveDirGiven = false;
   std::string error;  // non-empty when the arguments make no sense
 };
 
 CommandLine ParseCommandLine(int argc, char** argv);
+// Where the window's game finds its pictures and keeps its saves when the command line does not say:
+// pictures from the working directory when they are there, else from the installed data directory;
+// saves beside pictures in the working directory, else in the player's data directory.
+void ResolveGameDirectories(CommandLine& cl);
 void PrintUsage();
 
 }  // namespace zalmoa

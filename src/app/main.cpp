@@ -18,7 +18,8 @@ namespace {
 
 #ifndef ZALMOA_NO_SDL
 // The window's game, optionally recorded to a script or driven by one.
-int PlayInWindow(const CommandLine& cl) {
+int PlayInWindow(CommandLine cl) {
+  ResolveGameDirectories(cl);
   auto game = std::make_unique<GameState>();
   game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
   PlatformConfig config = cl.platform;

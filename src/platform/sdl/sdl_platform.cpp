@@ -5,8 +5,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 namespace zalmoa {
 namespace {
@@ -146,6 +149,7 @@ bool SdlPlatform::ProcessMessages() {
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       const SDL_Keycode key = event.key.keysym.sym;
       if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) ToggleFullscreen();
+      if (key == SDLK_F12) screenshotWanted_ = true;
     }
   }
   if (!closed_ && !inputTaken_) TakeFrameInput();
@@ -182,10 +186,48 @@ void SdlPlatform::ToggleFullscreen() {
 
 void SdlPlatform::Flip() {
   RenderFrame();
+  if (screenshotWanted_) SaveScreenshot();
   Present();
   WaitForNextFrame();
   inputTaken_ = false;
   ++replayFrame_;
+}
+
+// The player's pictures directory (as xdg-user-dirs names it), else ~/Pictures, else the saves.
+static std::string PicturesDirectory(const std::string& fallback) {
+  const char* home = std::getenv("HOME");
+  const std::string homeDir = home && *home ? home : "";
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  const std::string userDirs = (config && *config ? std::string(config) : homeDir + "/.config") + "/user-dirs.dirs";
+  if (std::FILE* f = std::fopen(userDirs.c_str(), "r")) {
+    char line[512];
+    std::string found;
+    while (std::fgets(line, sizeof line, f)) {
+      std::string text = line;
+      const std::string key = "XDG_PICTURES_DIR=\"";
+      if (text.rfind(key, 0) != 0) continue;
+      text = text.substr(key.size());
+      text = text.substr(0, text.find('"'));
+      if (text.rfind("$HOME", 0) == 0) text = homeDir + text.substr(5);
+      found = text;
+    }
+    std::fclose(f);
+    if (!found.empty() && std::filesystem::is_directory(found)) return found;
+  }
+  if (!homeDir.empty() && std::filesystem::is_directory(homeDir + "/Pictures")) return homeDir + "/Pictures";
+  return fallback;
+}
+
+void SdlPlatform::SaveScreenshot() {
+  screenshotWanted_ = false;
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char name[64];
+  std::strftime(name, sizeof name, "zalmoa-%Y-%m-%d-%H%M%S.png", &local);
+  const std::string path = PicturesDirectory(config().saveDir) + "/" + name;
+  if (SavePng(path.c_str())) std::printf("zalmoa: saved the screen to %s\n", path.c_str());
+  else std::fprintf(stderr, "zalmoa: could not save the screen to %s\n", path.c_str());
 }
 
 void SdlPlatform::Present() {

@@ -59,6 +59,7 @@ class SdlPlatform final : public SoftwarePlatform {
   void WaitForNextFrame();
   void ToggleFullscreen();
   void TakeFrameInput();
+  void SaveScreenshot();
   PointerState LivePointer();
 
   SDL_Window* window_ = nullptr;
@@ -79,6 +80,7 @@ class SdlPlatform final : public SoftwarePlatform {
   const std::vector<FrameInput>* replay_ = nullptr;
   std::size_t replayFrame_ = 0;
   long long framesBegun_ = 0;
+  bool screenshotWanted_ = false;
 
   std::uint64_t ticksPerFrame_ = 0;  // performance-counter ticks in 1/60 s
   std::uint64_t nextFrameAt_ = 0;

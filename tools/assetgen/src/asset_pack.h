@@ -63,4 +63,7 @@ void writeContactSheets(const Pictures& p, const std::string& dir);
 // Review mock-ups of four screens assembled from the pack.
 void writeMockScreens(const Pictures& p, const std::string& dir);
 
+// The desktop icon in the sizes of the hicolor theme.
+void writeAppIcons(const std::string& dir);
+
 }  // namespace assetgen

@@ -1,5 +1,6 @@
 // zalmoa-assetgen OUTDIR          writes the game's pictures, sounds and music
 // zalmoa-assetgen --contact DIR   writes review PNGs of every sheet and four mock screens
+// zalmoa-assetgen --icon DIR      writes the desktop icon as zalmoa-48/128/256.png
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -17,11 +18,16 @@ int main(int argc, char** argv) {
       assetgen::writeMockScreens(*pictures, argv[2]);
       return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--icon") == 0) {
+      std::filesystem::create_directories(argv[2]);
+      assetgen::writeAppIcons(argv[2]);
+      return 0;
+    }
     if (argc == 2 && argv[1][0] != '-') {
       assetgen::writePack(argv[1]);
       return 0;
     }
-    std::fprintf(stderr, "usage: %s OUTDIR | --contact DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR | --contact DIR | --icon DIR\n", argv[0]);
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zalmoa-assetgen: %s\n", e.what());

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# An installed copy: laid out the Linux way, it finds its pictures beside its bin/ wherever it was
+# installed, and keeps its saves in the player's data directory.
+set -u
+zalmoa="$1"
+work="$2"
+build="$(dirname "$zalmoa")"
+rm -rf "$work" && mkdir -p "$work/home" "$work/elsewhere"
+fail() { echo "FAIL: $*"; exit 1; }
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
+prefix="$work/prefix"
+for f in bin/zalmoa share/zalmoa/a2.bmp share/zalmoa/n28.mp3 share/applications/zalmoa.desktop \
+         share/icons/hicolor/256x256/apps/zalmoa.png share/man/man6/zalmoa.6; do
+  [ -e "$prefix/$f" ] || fail "$f was not installed"
+done
+desktop-file-validate "$prefix/share/applications/zalmoa.desktop" || fail "the desktop entry does not validate"
+"$prefix/bin/zalmoa" --check-assets "$prefix/share/zalmoa" >/dev/null || fail "the installed pictures do not fit"
+
+# Started from another directory with a fresh home, it runs and saves under ~/.local/share/zalmoa.
+cd "$work/elsewhere"
+HOME="$work/home" XDG_DATA_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$prefix/bin/zalmoa" 2>"$work/err" &
+game=$!
+for _ in $(seq 100); do [ -e "$work/home/.local/share/zalmoa/zalmoa.lock" ] && break; sleep 0.1; done
+sleep 2
+kill -TERM "$game"
+wait "$game"
+status=$?
+[ "$status" -eq 0 ] || fail "the installed game ended with $status: $(cat "$work/err")"
+[ -e "$work/home/.local/share/zalmoa/zalmoa.lock" ] || fail "the save directory is not ~/.local/share/zalmoa"
+[ -z "$(ls "$work/elsewhere")" ] || fail "the game wrote into the working directory"
+echo ok
