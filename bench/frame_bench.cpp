@@ -92,5 +92,25 @@ void BM_RenderFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
 
+// A battle frame, the busiest picture: stage 1 is clicked and the intro run out first.
+void BM_RenderBattleFrame(benchmark::State& state) {
+  const std::string dir = TempDir();
+  auto game = std::make_unique<GameState>();
+  HeadlessPlatform platform(Config(dir));
+  game->saveFiles = PrepareSaveFiles(dir);
+  StartUp(*game, platform);
+  platform.SetPointer(120, 150);
+  RunFrame(*game, platform);
+  platform.SetButton(true);
+  RunFrame(*game, platform);
+  platform.SetButton(false);
+  for (int i = 0; i < 200; ++i) RunFrame(*game, platform);
+  state.counters["scene"] = static_cast<double>(game->scene);
+  for (auto _ : state) platform.RenderFrame();
+  ShutDown(platform);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace zalmoa

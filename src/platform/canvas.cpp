@@ -14,14 +14,31 @@ constexpr std::uint32_t Pack(int r, int g, int b) {
 }
 
 // Blend one channel of source s over destination d.
-inline int Mix(BlendMode mode, int p, int d, int s) {
-  switch (mode) {
-    case BlendMode::None: return s;
-    case BlendMode::Alpha: return d + (s - d) * p / 255;
-    case BlendMode::Add: return std::min(255, d + s * p / 255);
-    case BlendMode::Subtract: return std::max(0, d - s * p / 255);
-  }
+template <BlendMode M>
+inline int Mix(int p, int d, int s) {
+  if constexpr (M == BlendMode::None) return s;
+  if constexpr (M == BlendMode::Alpha) return d + (s - d) * p / 255;
+  if constexpr (M == BlendMode::Add) return std::min(255, d + s * p / 255);
+  if constexpr (M == BlendMode::Subtract) return std::max(0, d - s * p / 255);
   return s;
+}
+
+template <BlendMode M>
+inline std::uint32_t Blend(int p, std::uint32_t d, std::uint32_t s) {
+  if constexpr (M == BlendMode::None) return s;
+  return Pack(Mix<M>(p, R(d), R(s)), Mix<M>(p, G(d), G(s)), Mix<M>(p, B(d), B(s)));
+}
+
+// Calls body.template operator()<M>() with the blend mode as a compile-time constant, so the
+// per-pixel loops carry no switch.
+template <class Body>
+inline void WithMode(BlendMode mode, Body&& body) {
+  switch (mode) {
+    case BlendMode::None: body.template operator()<BlendMode::None>(); break;
+    case BlendMode::Alpha: body.template operator()<BlendMode::Alpha>(); break;
+    case BlendMode::Add: body.template operator()<BlendMode::Add>(); break;
+    case BlendMode::Subtract: body.template operator()<BlendMode::Subtract>(); break;
+  }
 }
 
 }  // namespace
@@ -37,11 +54,7 @@ void Canvas::SetBlend(BlendMode mode, int p) {
 
 inline void Canvas::Put(int x, int y, std::uint32_t s) {
   std::uint32_t& d = pixels_[y * kScreenWidth + x];
-  if (mode_ == BlendMode::None) {
-    d = s;
-    return;
-  }
-  d = Pack(Mix(mode_, param_, R(d), R(s)), Mix(mode_, param_, G(d), G(s)), Mix(mode_, param_, B(d), B(s)));
+  WithMode(mode_, [&]<BlendMode M>() { d = Blend<M>(param_, d, s); });
 }
 
 inline void Canvas::PutCovered(int x, int y, std::uint32_t s, int coverage) {
@@ -63,15 +76,19 @@ void Canvas::DrawRegion(int x, int y, const ImageRegion& src, bool mirrored) {
   if (!src.valid()) return;
   const int x0 = std::max(0, x), x1 = std::min(kScreenWidth, x + src.width);
   const int y0 = std::max(0, y), y1 = std::min(kScreenHeight, y + src.height);
-  for (int py = y0; py < y1; ++py) {
-    const int sy = src.y + (py - y);
-    for (int px = x0; px < x1; ++px) {
-      const int dx = px - x;
-      const int sx = src.x + (mirrored ? src.width - 1 - dx : dx);
-      const std::uint32_t s = src.image->at(sx, sy);
-      if (s != 0) Put(px, py, s);
+  if (x0 >= x1) return;
+  const int p = param_;
+  WithMode(mode_, [&]<BlendMode M>() {
+    for (int py = y0; py < y1; ++py) {
+      const std::uint32_t* row = &src.image->pixels[static_cast<std::size_t>(src.y + (py - y)) * src.image->width];
+      std::uint32_t* out = &pixels_[py * kScreenWidth];
+      for (int px = x0; px < x1; ++px) {
+        const int dx = px - x;
+        const std::uint32_t s = row[src.x + (mirrored ? src.width - 1 - dx : dx)];
+        if (s != 0) out[px] = Blend<M>(p, out[px], s);
+      }
     }
-  }
+  });
 }
 
 void Canvas::DrawStretched(int x1, int y1, int x2, int y2, const ImageRegion& src) {
@@ -125,9 +142,31 @@ void Canvas::DrawRotated(int cx, int cy, double scale, double angle, const Image
 void Canvas::DrawBox(int x1, int y1, int x2, int y2, Colour colour) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
+  const int cx0 = std::max(0, x1), cx1 = std::min(kScreenWidth, x2);
+  const int cy0 = std::max(0, y1), cy1 = std::min(kScreenHeight, y2);
+  if (cx0 >= cx1 || cy0 >= cy1) return;
   const std::uint32_t s = Pack(colour.r, colour.g, colour.b);
-  for (int py = std::max(0, y1); py < std::min(kScreenHeight, y2); ++py)
-    for (int px = std::max(0, x1); px < std::min(kScreenWidth, x2); ++px) Put(px, py, s);
+  if (mode_ == BlendMode::None) {
+    for (int py = cy0; py < cy1; ++py) std::fill(&pixels_[py * kScreenWidth + cx0], &pixels_[py * kScreenWidth + cx1], s);
+    return;
+  }
+  // One colour over the whole box: each channel's result depends only on the pixel below, so three
+  // tables of 256 entries do the blending (the sky hazes cover the whole screen several times).
+  std::array<std::uint32_t, 256> red, green, blue;
+  WithMode(mode_, [&]<BlendMode M>() {
+    for (int v = 0; v < 256; ++v) {
+      red[v] = static_cast<std::uint32_t>(Mix<M>(param_, v, colour.r)) << 16;
+      green[v] = static_cast<std::uint32_t>(Mix<M>(param_, v, colour.g)) << 8;
+      blue[v] = static_cast<std::uint32_t>(Mix<M>(param_, v, colour.b));
+    }
+  });
+  for (int py = cy0; py < cy1; ++py) {
+    std::uint32_t* out = &pixels_[py * kScreenWidth];
+    for (int px = cx0; px < cx1; ++px) {
+      const std::uint32_t d = out[px];
+      out[px] = red[(d >> 16) & 0xFF] | green[(d >> 8) & 0xFF] | blue[d & 0xFF];
+    }
+  }
 }
 
 void Canvas::DrawMask(int x, int y, const std::uint8_t* mask, int width, int height, int pitch, Colour colour) {
