@@ -145,6 +145,7 @@ bool SdlPlatform::ProcessMessages() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) pressSeen_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
     if (event.type == SDL_KEYDOWN && !event.key.repeat) {
       const SDL_Keycode key = event.key.keysym.sym;
@@ -171,6 +172,9 @@ void SdlPlatform::TakeFrameInput() {
     return;
   }
   input_.pointer = LivePointer();
+  // A click shorter than a frame still counts as a press in this frame.
+  input_.pointer.leftDown = input_.pointer.leftDown || pressSeen_;
+  pressSeen_ = false;
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   input_.escape = keys && keys[SDL_SCANCODE_ESCAPE];
   const std::time_t t = std::time(nullptr);

@@ -81,6 +81,7 @@ class SdlPlatform final : public SoftwarePlatform {
   std::size_t replayFrame_ = 0;
   long long framesBegun_ = 0;
   bool screenshotWanted_ = false;
+  bool pressSeen_ = false;  // a left-button press arrived since the last frame took its input
 
   std::uint64_t ticksPerFrame_ = 0;  // performance-counter ticks in 1/60 s
   std::uint64_t nextFrameAt_ = 0;

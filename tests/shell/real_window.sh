@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The real game in a real X window (Xvfb): its title and size, a player's clicks through stage 1 and
+# a command on the opponent, Escape's exit status, a refused second copy, and a recording of it
+# all that the headless runner replays to the same state, frame for frame.
+set -u
+zalmoa="$1"
+work="$2"
+build="$(dirname "$zalmoa")"
+rm -rf "$work" && mkdir -p "$work/save"
+fail() { echo "FAIL: $*"; [ -n "${game:-}" ] && kill "$game" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; exit 1; }
+command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null ||
+  fail "Xvfb, xdotool and xwininfo are needed (scripts/test installs them)"
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+"$zalmoa" --scale 1 --seed 7 --assets "$build/assets" --save-dir "$work/save" --record "$work/session.txt" \
+  2>"$work/game.err" &
+game=$!
+window=""
+for _ in $(seq 100); do
+  window=$(xwininfo -root -tree 2>/dev/null | grep 'ザルモア回廊 1.2' | awk '{print $1}' | head -n1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window titled ザルモア回廊 1.2 appeared: $(cat "$work/game.err")"
+geometry=$(xwininfo -id "$window")
+width=$(awk '/Width:/{print $2}' <<<"$geometry")
+height=$(awk '/Height:/{print $2}' <<<"$geometry")
+[ "$width" = 640 ] && [ "$height" = 480 ] || fail "the window is ${width} x ${height}, not 640 x 480"
+left=$(awk '/Absolute upper-left X:/{print $4}' <<<"$geometry")
+top=$(awk '/Absolute upper-left Y:/{print $4}' <<<"$geometry")
+click() { xdotool mousemove $((left + $1)) $((top + $2)); sleep 0.15; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; sleep 0.15; }
+
+"$zalmoa" --assets "$build/assets" --save-dir "$work/save" 2>"$work/second.err"
+[ $? -eq 255 ] || fail "a second copy was not refused"
+
+sleep 1.5          # the loading bar and the first frames of stage select
+click 120 150      # stage 1
+sleep 3            # the stage intro and the coin toss
+click 60 280       # the first row of the command column
+click 545 215      # on the opponent's portrait
+sleep 4            # the attack flies and lands
+xdotool mousemove $((left + 320)) $((top + 240))
+xdotool windowfocus --sync "$window" 2>/dev/null
+xdotool key Escape
+wait "$game"
+status=$?
+game=""
+kill "$xvfb" 2>/dev/null
+[ "$status" -eq 0 ] || fail "Escape ended the game with $status: $(cat "$work/game.err")"
+
+grep -q '^press' "$work/session.txt" || fail "the recording holds no press"
+grep -q '^escape' "$work/session.txt" || fail "the recording does not end with Escape"
+mkdir -p "$work/replay"
+"$zalmoa" --headless --assets "$build/assets" --save-dir "$work/replay" "$work/session.txt" ||
+  fail "the headless replay of the window's session did not reach the same states"
+echo ok
