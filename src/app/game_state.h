@@ -3,10 +3,15 @@
 
 #include "app/anim_clock.h"
 #include "app/scene.h"
+#include "battle/background.h"
+#include "battle/battle_animations.h"
+#include "battle/battle_screen.h"
 #include "battle/battle_state.h"
 #include "box/skill_box.h"
 #include "platform/platform.h"
+#include "progress/result_screen.h"
 #include "progress/save_file.h"
+#include "progress/stage_select.h"
 
 namespace zalmoa {
 
@@ -31,12 +36,19 @@ struct GameState {
   // persisted: progress, the player's column (player.column) and the owned counts
   int progress = 0;
   SkillBox box;
+  SkillBoxScreen boxScreen;  // cursors and fallbacks of the box screen
   SaveFiles saveFiles;  // where hako.txt lives, prepared before start-up
 
   // battle
   BattleState battle;
   Combatant player;
   Combatant opponent;
+  BattleBackground bg;
+  BattleScreen screen;  // the battle screen's display leftovers (balloon anchor, orb, card shift)
+  BattleAnimations fx;  // cosmetic counters of the moving effects
+
+  StageSelectState select;
+  ResultState result;
 };
 
 }  // namespace zalmoa

@@ -3,7 +3,9 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "catalogue/skill_catalogue.h"
+#include "box/skill_box_screen.h"
 #include "progress/save_game.h"
+#include "progress/stage_intro.h"
 
 namespace zalmoa {
 namespace {
@@ -96,6 +98,8 @@ bool StartUp(GameState& game, Platform& platform) {
     platform.SetSoundVolume(sound, volume);
   }
   PrepareCatalogueTexts(platform);
+  PrepareStageIntroTexts(platform);
+  PrepareSkillBoxTexts(platform);
   ShowLoadingStep(platform, 5);
 
   platform.LoadMusic(Music::M1);

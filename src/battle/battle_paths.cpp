@@ -1,26 +1,110 @@
+// The battle's fields as scenario scripts name them ("battle.phase", "player.row.3.ap").
+#include <cstdio>
+
 #include "app/game_state.h"
 #include "app/state_paths.h"
 
 namespace zalmoa {
+namespace {
+
+void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit) {
+  char pattern[64];
+  const auto path = [&](const char* field) -> std::string_view {
+    std::snprintf(pattern, sizeof pattern, "%s.%s", prefix, field);
+    return pattern;
+  };
+  visit.Field(path("life"), side.life);
+  visit.Field(path("maxLife"), side.maxLife);
+  visit.Field(path("fireSealed"), side.fireSealed);
+  visit.Field(path("iceSealed"), side.iceSealed);
+  visit.Field(path("snakeTimer"), side.snakeTimer);
+  visit.Field(path("hitsTaken"), side.hitsTaken);
+  visit.Field(path("lifelineFalling"), side.lifelineFalling);
+  visit.Field(path("lifelineX"), side.lifelineX);
+  visit.Field(path("lifelineY"), side.lifelineY);
+  visit.Field(path("cancelMark"), side.cancelMark);
+  for (int r = 1; r <= kRowCount; ++r) {
+    std::snprintf(pattern, sizeof pattern, "%s.row.%%d.skill", prefix);
+    visit.Indexed(pattern, r, side.column[r - 1].skill);
+    std::snprintf(pattern, sizeof pattern, "%s.row.%%d.ap", prefix);
+    visit.Indexed(pattern, r, side.column[r - 1].ap);
+    std::snprintf(pattern, sizeof pattern, "%s.changedRows.%%d", prefix);
+    visit.Indexed(pattern, r, side.changedRows[r - 1]);
+  }
+}
+
+}  // namespace
 
 void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   BattleState& b = game.battle;
   visit.Field("battle.phase", b.phase);
   visit.Field("battle.phaseTimer", b.phaseTimer);
+  visit.Field("battle.openingTimer", b.openingTimer);
+  visit.Field("battle.endTimer", b.endTimer);
   visit.Field("battle.turn", b.turn);
   visit.Field("battle.turnOdd", b.turnOdd);
+  visit.Field("battle.opponentFirst", b.opponentFirst);
   visit.Field("battle.stage", b.stage);
   visit.Field("battle.stageFought", b.stageFought);
-  for (int r = 1; r <= 10; ++r) {
-    visit.Indexed("player.row.%d.skill", r, game.player.column[r - 1].skill);
-    visit.Indexed("player.row.%d.ap", r, game.player.column[r - 1].ap);
-    visit.Indexed("opponent.row.%d.skill", r, game.opponent.column[r - 1].skill);
-    visit.Indexed("opponent.row.%d.ap", r, game.opponent.column[r - 1].ap);
+  visit.Field("battle.selectedRow", b.selectedRow);
+  visit.Field("battle.currentSkill", b.currentSkill);
+  visit.Field("battle.commandKind", b.commandKind);
+  visit.Field("battle.pendingElement", b.pendingElement);
+  visit.Field("battle.pendingPower", b.pendingPower);
+  visit.Field("battle.hitDamage", b.hitDamage);
+  visit.Field("battle.secondDamage", b.secondDamage);
+  visit.Field("battle.nullifiedBy", b.nullifiedBy);
+  visit.Field("battle.targetRow", b.targetRow);
+  visit.Field("battle.middleColumnX", b.middleColumnX);
+  visit.Field("battle.hoverTarget", b.hoverTarget);
+  visit.Field("battle.buttonHeld", b.buttonHeld);
+  visit.Field("battle.opponentRow", b.opponentRow);
+  visit.Field("battle.opponentHitLanded", b.opponentHitLanded);
+  visit.Field("battle.opponentTarget", b.opponentTarget);
+  visit.Field("battle.heartThreshold", b.heartThreshold);
+  visit.Field("battle.blockedTimer", b.blockedTimer);
+  visit.Field("battle.lastDestroyed", b.lastDestroyed);
+  visit.Field("battle.fireActivations", b.fireActivations);
+  visit.Field("battle.iceActivations", b.iceActivations);
+  visit.Field("battle.mashCount", b.mashCount);
+  for (int i = 0; i < kRowCount; ++i) visit.Indexed("battle.dispelOrder.%d", i, b.dispelOrder[i]);
+  visit.Field("battle.playerFilledRows", b.playerFilledRows);
+  visit.Field("battle.stuckCount", b.stuckCount);
+  visit.Field("battle.flashBeatBy", b.flashBeatBy);
+  visit.Field("battle.healShown", b.healShown);
+  visit.Field("battle.changedRowsTimer", b.changedRowsTimer);
+  visit.Field("battle.trojanX", b.trojanX);
+  visit.Field("battle.trojanLeaveX", b.trojanLeaveX);
+  visit.Field("battle.trojanDamage", b.trojanDamage);
+  visit.Field("battle.manaX", b.manaX);
+  visit.Field("battle.manaLeaveX", b.manaLeaveX);
+  visit.Field("battle.manaCount", b.manaCount);
+  visit.Field("battle.shotX", b.shotX);
+  visit.Field("battle.shotY", b.shotY);
+  visit.Field("battle.shotX2", b.shotX2);
+  visit.Field("battle.companionX", b.companionX);
+  visit.Field("battle.rockX", b.rockX);
+  visit.Field("battle.rockY", b.rockY);
+  visit.Field("battle.stripAX", b.stripAX);
+  visit.Field("battle.stripBX", b.stripBX);
+  visit.Field("battle.matryoshkaStage", b.matryoshkaStage);
+  visit.Field("battle.matryoshkaLid", b.matryoshkaLid);
+  visit.Field("battle.dispelShown", b.dispelShown);
+  visit.Field("battle.hitMarkX", b.hitMarkX);
+  visit.Field("battle.hitMarkY", b.hitMarkY);
+  visit.Field("battle.damageNumberX", b.damageNumberX);
+  visit.Field("battle.damageNumberY", b.damageNumberY);
+  visit.Field("battle.healNumberX", b.healNumberX);
+  visit.Field("battle.healNumberY", b.healNumberY);
+  visit.Field("battle.opponentHitTimer", b.opponentHitTimer);
+  for (int i = 0; i < kRowCount; ++i) {
+    visit.Indexed("battle.columnBackup.%d", i + 1, b.columnBackup[i]);
+    visit.Indexed("battle.opponentDeck.%d", i + 1, b.opponentDeck[i]);
+    visit.Indexed("battle.mirrorColumn.%d", i + 1, b.mirrorColumn[i]);
   }
-  visit.Field("player.life", game.player.life);
-  visit.Field("player.maxLife", game.player.maxLife);
-  visit.Field("opponent.life", game.opponent.life);
-  visit.Field("opponent.maxLife", game.opponent.maxLife);
+  VisitSide("player", game.player, visit);
+  VisitSide("opponent", game.opponent, visit);
+  VisitBackgroundPaths(game, visit);
 }
 
 }  // namespace zalmoa

@@ -1,8 +1,120 @@
+// The title card between choosing a stage and the duel: "Corvinian Bralke labyrinth" typed out, the
+// stage label and the opponent's portrait, the battle music, then the text swells and fades to black.
+// 81 frames, no input.
+#include "progress/stage_intro.h"
+
+#include <array>
+#include <string_view>
+
 #include "app/game_state.h"
 #include "app/scenes.h"
+#include "progress/opponent_roster.h"
 
 namespace zalmoa {
+namespace {
 
-void StageIntroStep(GameState&, Platform&) {}
+constexpr std::string_view kTypedPhrase = "Corvinian Bralke labyrinth";
+constexpr int kTimeStep = 5;      // t runs 5, 10, 15 ...: one letter every second frame
+constexpr int kLastTime = 400;    // the battle begins once t has passed this
+constexpr int kMusicTime = 300;
+constexpr int kTypingFontSize = 14;
+constexpr int kFontSizeAfter = 12;
+constexpr Colour kGrey{155, 155, 155};
+
+// How much of the phrase shows at k = t div 10: the words are typed with a pause after each.
+struct TypingRow {
+  int firstK, lastK;
+  int shownAtFirst;  // characters shown at firstK
+  bool typing;       // one more character for each k after firstK
+};
+constexpr std::array<TypingRow, 7> kTyping = {{
+    // k        shown  typing
+    {0, 0,      0,     false},  // nothing yet
+    {1, 9,      1,     true},   // "Corvinian"
+    {10, 14,    10,    false},  // and the space: a pause
+    {15, 19,    11,    true},   // "Bralke"
+    {20, 24,    16,    false},  // a pause
+    {25, 32,    18,    true},   // the space comes with the "l" of "labyrinth"
+    {33, 9999,  26,    false},  // the whole phrase
+}};
+
+int shownLetters(int t) {
+  const int k = t / 10;
+  for (const TypingRow& row : kTyping)
+    if (row.firstK <= k && k <= row.lastK) return row.shownAtFirst + (row.typing ? k - row.firstK : 0);
+  return 0;
+}
+
+// The text grows and darkens over the last frames, from white at t = 340 to black at 380.
+struct Swell {
+  int t;
+  int fontSize;  // 0 keeps the size
+  Colour colour;
+};
+constexpr std::array<Swell, 5> kSwell = {{
+    {340, 22, {255, 255, 255}},
+    {350, 23, {155, 155, 155}},
+    {360, 24, {65, 65, 65}},
+    {370, 25, {15, 15, 15}},
+    {380, 0, {0, 0, 0}},
+}};
+
+void UseFontSize(GameState& game, Platform& platform, int size) {
+  game.fontSize = size;
+  platform.SetFontSize(size);
+}
+
+void PlayCues(int t, Platform& platform) {
+  if (t == 90 || t == 310 || t == 320 || t == 340) platform.PlaySound(Sound::Hit06);
+  if (t == kMusicTime) platform.PlayMusic(Music::N28, true);
+}
+
+void ChangeFontAndColour(GameState& game, Platform& platform, int t) {
+  if (t == kTimeStep) UseFontSize(game, platform, kTypingFontSize);
+  for (const Swell& swell : kSwell) {
+    if (swell.t != t) continue;
+    if (swell.fontSize != 0) UseFontSize(game, platform, swell.fontSize);
+    game.textColour = swell.colour;
+  }
+}
+
+void DrawTitleCard(GameState& game, Platform& platform, int t) {
+  if (const int shown = shownLetters(t); shown > 0)
+    platform.DrawText(10, 210, kTypedPhrase.substr(0, static_cast<std::size_t>(shown)), game.textColour);
+  const Opponent* opponent = opponentOf(game.battle.stage);
+  if (opponent) platform.DrawText(10, 250, opponent->label, game.textColour);
+  DrawOpponentPortrait(platform, game.battle.stage);
+}
+
+// StartBattle has already set the duel up; the battle's first frame comes after t = 405.
+void HandOverToBattle(GameState& game, Platform& platform) {
+  game.battle.phaseTimer = 0;
+  game.scene = Scene::Battle;
+  UseFontSize(game, platform, kFontSizeAfter);
+  platform.SetBlend(BlendMode::None, 0);
+}
+
+}  // namespace
+
+void PrepareStageIntroTexts(Platform& platform) {
+  const auto prepareAt = [&platform](int size) {
+    platform.PrepareText(kTypedPhrase, size);
+    for (int stage = 1; stage <= kStageCount; ++stage) platform.PrepareText(opponentOf(stage)->label, size);
+  };
+  prepareAt(kTypingFontSize);
+  for (const Swell& swell : kSwell)
+    if (swell.fontSize != 0) prepareAt(swell.fontSize);
+}
+
+void StageIntroStep(GameState& game, Platform& platform) {
+  int& t = game.battle.phaseTimer;
+  if (t == 0) game.textColour = kGrey;
+  t += kTimeStep;
+  PlayCues(t, platform);
+  platform.SetBlend(BlendMode::None, 0);
+  ChangeFontAndColour(game, platform, t);
+  DrawTitleCard(game, platform, t);
+  if (t > kLastTime) HandOverToBattle(game, platform);
+}
 
 }  // namespace zalmoa

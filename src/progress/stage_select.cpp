@@ -1,10 +1,131 @@
+// The hub: stage icons unlocked by progress, the box button, the opponent's portrait under the
+// pointer and the flickering title. A click on an icon starts that stage's battle or opens the box.
+#include "progress/stage_select.h"
+
 #include "app/game_state.h"
 #include "app/scenes.h"
+#include "battle/battle.h"
+#include "box/skill_box_screen.h"
+#include "progress/opponent_roster.h"
+#include "progress/stage_decks.h"
 
 namespace zalmoa {
+namespace {
 
-void StageSelectPress(GameState&, Platform&) {}
-void StageSelectStep(GameState&, Platform&) {}
-void StageSelectReact(GameState&, Platform&) {}
+constexpr int kIconSpacing = 72;
+constexpr int kIconsPerRow = 6;
+constexpr int kRowTops[] = {120, 220, 320};  // place 0 and stages 1..5, stages 6..11, stages 12..17
+constexpr int kHighlightTiles = 30;          // tile 30 + k of sheet c lights up place k
+constexpr int kTitleTiles = 60;
+constexpr int kTitleSpacing = 56;
+
+bool pointerIn(const StageSelectState& select, int place, int x, int y) {
+  const int left = select.iconX[static_cast<std::size_t>(place)];
+  const int top = select.iconY[static_cast<std::size_t>(place)];
+  return left < x && x < left + kIconSize && top < y && y < top + kIconSize;
+}
+
+// Nothing of the last battle may linger into the next one.
+void ClearBattleLeftovers(GameState& game) {
+  game.player.cancelMark = 0;
+  game.opponent.cancelMark = 0;
+  game.battle.phaseTimer = 0;
+  game.battle.endTimer = 0;
+}
+
+// Uses the places of the previous frame; the highest place under the pointer wins.
+void FindHoveredPlace(GameState& game) {
+  StageSelectState& select = game.select;
+  select.hoverIcon = 0;
+  for (int k = 0; k < kPlaceCount; ++k)
+    if (pointerIn(select, k, game.mouseX, game.mouseY)) select.hoverIcon = k;
+}
+
+void ResetRowMarks(GameState& game) {
+  game.battle.selectedRow = 1;
+  game.player.changedRows.fill(0);
+  game.opponent.changedRows.fill(0);
+}
+
+// Three rows of six from x = 20; the box button sits on place 0. A stage beyond progress lies off
+// screen, where it can be neither seen nor clicked; stage 1 and the box are always open.
+void PlaceIcon(StageSelectState& select, int place, int progress) {
+  int& x = select.iconX[static_cast<std::size_t>(place)];
+  int& y = select.iconY[static_cast<std::size_t>(place)];
+  if (place < 3 * kIconsPerRow) {
+    x = 20 + kIconSpacing * (place % kIconsPerRow);
+    y = kRowTops[place / kIconsPerRow];
+  } else if (place == kBoxPlace) {
+    x = 20;
+    y = kRowTops[0];
+  }
+  if (place > progress && place != 1 && place != kBoxPlace) y = kOffScreen;
+}
+
+// Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
+void PlaceAndDrawIcons(GameState& game, Platform& platform) {
+  StageSelectState& select = game.select;
+  for (int k = 0; k <= kBoxPlace; ++k) {
+    PlaceIcon(select, k, game.progress);
+    const int x = select.iconX[static_cast<std::size_t>(k)];
+    const int y = select.iconY[static_cast<std::size_t>(k)];
+    platform.DrawTile(x, y, Sheet::C, k);
+    if (k == select.hoverIcon && k >= 1) {
+      platform.DrawTile(x, y, Sheet::C, kHighlightTiles + k);
+      game.battle.stage = k;
+    }
+  }
+}
+
+// 0 → 10 → -40 → 0: the letter's normal picture, its lit one, its dark one.
+int nextFlicker(int offset) {
+  switch (offset) {
+    case 0: return 10;
+    case 10: return -40;
+    default: return 0;
+  }
+}
+
+void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
+  int& drawn = select.letterState[static_cast<std::size_t>(platform.CosmeticRandom(kTitleLetters))];
+  drawn = nextFlicker(drawn);
+  for (int k = 0; k < kTitleLetters; ++k)
+    platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C,
+                      kTitleTiles + k + select.letterState[static_cast<std::size_t>(k)]);
+}
+
+}  // namespace
+
+// Only the first frame of a press picks, so holding the button while sliding onto an icon does
+// nothing. The box button is tested after place 0 beneath it, and so wins.
+void StageSelectPress(GameState& game, Platform&) {
+  if (game.scene != Scene::StageSelect || game.buttonLatch != 0) return;
+  StageSelectState& select = game.select;
+  for (int k = 0; k <= kBoxPlace; ++k)
+    if (pointerIn(select, k, game.mouseX, game.mouseY)) select.clickedIcon = k;
+}
+
+void StageSelectStep(GameState& game, Platform& platform) {
+  ClearBattleLeftovers(game);
+  FindHoveredPlace(game);
+  ResetRowMarks(game);
+  PlaceAndDrawIcons(game, platform);
+  FlickerTitleLetters(game.select, platform);
+  DrawOpponentPortrait(platform, game.battle.stage);
+}
+
+void StageSelectReact(GameState& game, Platform& platform) {
+  StageSelectState& select = game.select;
+  if (select.clickedIcon >= 1 && select.clickedIcon <= kStageCount) {
+    const int stage = select.clickedIcon;
+    StartBattle(game, platform, stage, DealDeck(stage, game.progress, platform));
+    select.hoverIcon = select.clickedIcon = 0;
+    game.boxScreen.rowCursor = 0;
+    game.boxScreen.boxCursor = 0;
+  } else if (select.clickedIcon == kBoxPlace) {
+    select.hoverIcon = select.clickedIcon = 0;
+    OpenSkillBox(game, platform);
+  }
+}
 
 }  // namespace zalmoa

@@ -45,9 +45,16 @@ sleep 3            # the stage intro and the coin toss
 click 60 280       # the first row of the command column
 click 545 215      # on the opponent's portrait
 sleep 4            # the attack flies and lands
+# Without a window manager the keyboard follows the pointer; focus the window to be sure.
 xdotool mousemove $((left + 320)) $((top + 240))
-xdotool windowfocus --sync "$window" 2>/dev/null
-xdotool key Escape
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null
+ended=""
+for attempt in 1 2 3; do
+  if [ "$attempt" -eq 3 ]; then xdotool key --window "$window" Escape; else xdotool keydown Escape; sleep 0.1; xdotool keyup Escape; fi
+  for _ in $(seq 30); do kill -0 "$game" 2>/dev/null || { ended=1; break; }; sleep 0.1; done
+  [ -n "$ended" ] && break
+done
+[ -n "$ended" ] || fail "Escape did not end the game"
 wait "$game"
 status=$?
 game=""

@@ -1,0 +1,18 @@
+// The skill box screen, where the player fills the ten rows of the command column from the skills
+// owned. The frame loop drives it through SkillBoxPress and SkillBoxStep (app/scenes.h).
+#pragma once
+
+namespace zalmoa {
+
+struct GameState;
+class Platform;
+
+// Stage select's box button: selects row 1, frees every owned copy for the first count, plays the
+// click sound and switches to the box. Row picks wait until the opening press is released.
+void OpenSkillBox(GameState& game, Platform& platform);
+
+// The screen's own texts that the catalogue does not already hold, made ready at start-up so that
+// no frame of the box has to rasterise a glyph.
+void PrepareSkillBoxTexts(Platform& platform);
+
+}  // namespace zalmoa

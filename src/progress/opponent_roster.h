@@ -1,0 +1,32 @@
+// Who is met on which stage: the label the intro shows, the opponent's name and the portrait that
+// stage select, the intro and the battle start from.
+#pragma once
+
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace zalmoa {
+
+inline constexpr int kStageCount = 17;  // stages 1..16 and the extra stage 17
+inline constexpr int kExtraStage = 17;
+
+struct Opponent {
+  int stage;
+  std::string_view label;
+  std::string_view name;
+  Sheet portraitSheet;
+  int portraitTile;
+};
+
+inline constexpr std::string_view kPlayerName = "アルベルト";
+
+// The roster row of a stage 1..17; nullptr for anything else (no stage, or the box button's 19).
+const Opponent* opponentOf(int stage);
+
+// The 50 × 50 portrait sits at the opponent's place of the battle screen on every screen.
+inline constexpr int kRosterPortraitX = 520;
+inline constexpr int kRosterPortraitY = 190;
+void DrawOpponentPortrait(Platform& platform, int stage);
+
+}  // namespace zalmoa

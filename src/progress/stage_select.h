@@ -1,0 +1,40 @@
+// The hub screen's own fields: where each icon lies, what the pointer is over, what was clicked and
+// the flicker of the title letters.
+#pragma once
+
+#include <array>
+
+namespace zalmoa {
+
+// Place 0 is the picture under the box button, 1..17 the stage icons, 18 is never visible, 19 the
+// box button and 20 has neither picture nor effect.
+inline constexpr int kPlaceCount = 21;
+inline constexpr int kBoxPlace = 19;
+inline constexpr int kTitleLetters = 10;
+inline constexpr int kIconSize = 64;
+inline constexpr int kOffScreen = -500;
+
+struct StageSelectState {
+  // Top-left of each 64 × 64 place, rewritten by every frame of the screen; until its first frame
+  // the places lie off screen, so nothing can be picked before the icons have been drawn once.
+  std::array<int, kPlaceCount> iconX = [] {
+    std::array<int, kPlaceCount> x{};
+    x.fill(kOffScreen);
+    x[18] = 20;
+    x[20] = 0;
+    return x;
+  }();
+  std::array<int, kPlaceCount> iconY = [] {
+    std::array<int, kPlaceCount> y{};
+    y.fill(kOffScreen);
+    y[18] = -360;
+    y[20] = 0;
+    return y;
+  }();
+  int hoverIcon = 0;    // place under the pointer this frame, 0 none
+  int clickedIcon = 0;  // place clicked this frame, 0 none
+  // Flicker offset of each title letter (0, 10 or -40); entry 10 is drawn by lot but never shown.
+  std::array<int, kTitleLetters + 1> letterState{};
+};
+
+}  // namespace zalmoa

@@ -1,0 +1,88 @@
+// A started headless game put straight into a battle, with columns written in one line.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+#include "battle/battle_rules.h"
+#include "headless_fixture.h"
+
+namespace zalmoa::testing {
+
+struct Row {
+  SkillId skill;
+  int ap = 9;
+};
+
+class BattleFixture : public ::testing::Test {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(run.Start());
+    game.scene = Scene::Battle;
+    SetColumn(game.player, {});
+    SetColumn(game.opponent, {});
+  }
+
+  // Rows from the top; the rest are empty with AP 0.
+  static void SetColumn(Combatant& side, std::initializer_list<Row> rows) { SetColumn(side, std::vector<Row>(rows)); }
+  static void SetColumn(Combatant& side, const std::vector<Row>& rows) {
+    int i = 0;
+    for (const Row& row : rows) side.column[i++] = CommandSlot{row.skill, row.ap};
+    for (; i < kRowCount; ++i) side.column[i] = CommandSlot{NoSkill, 0};
+    TakeCensus(side);
+  }
+  void Player(std::initializer_list<Row> rows) { SetColumn(game.player, rows); TakeBattleCensus(game); }
+  void Opponent(std::initializer_list<Row> rows) { SetColumn(game.opponent, rows); TakeBattleCensus(game); }
+
+  void Randoms(const std::vector<int>& values) {
+    for (const int v : values) ASSERT_TRUE(run.platform->QueueRandom(v));
+  }
+
+  // Runs frames; counts how often a sound played in them.
+  int Frames(int n, Sound sound = Sound::Hit06) {
+    int played = 0;
+    for (int i = 0; i < n; ++i) {
+      EXPECT_TRUE(run.Run(1));
+      played += SoundsThisFrame(sound);
+    }
+    return played;
+  }
+  int SoundsThisFrame(Sound sound) const {
+    const FrameLog& log = run.platform->frameLog();
+    int played = 0;
+    for (int i = 0; i < log.soundCount(); ++i) played += log.sound(i) == sound ? 1 : 0;
+    return played;
+  }
+  // Frames until the phase changes away from the given one (at most a limit).
+  int FramesWhile(BattlePhase phase, int limit = 400) {
+    int n = 0;
+    while (game.battle.phase == phase && n < limit) {
+      Frames(1);
+      ++n;
+    }
+    return n;
+  }
+  // Frames until the phase is reached; false when it is not reached within the limit.
+  bool RunUntil(BattlePhase phase, int limit = 400) {
+    for (int n = 0; n < limit && game.battle.phase != phase; ++n) Frames(1);
+    return game.battle.phase == phase;
+  }
+  void Enter(BattlePhase phase) { EnterPhase(game.battle, phase); }
+
+  // The pointer as the game sees it: the frame loop samples it at the end of a frame.
+  void Pointer(int x, int y) {
+    run.platform->SetPointer(x, y);
+    game.mouseX = x;
+    game.mouseY = y;
+  }
+  void Button(bool down) { run.platform->SetButton(down); }
+
+  HeadlessGame run{7};
+  GameState& game = *run.game;
+  Platform& platform = *run.platform;
+  BattleState& b = game.battle;
+};
+
+}  // namespace zalmoa::testing

@@ -1,0 +1,131 @@
+// Starting and leaving a battle, and the per-frame upkeep: census, clamps and AP limits.
+#include "battle/battle.h"
+#include "battle_fixture.h"
+
+namespace zalmoa::testing {
+namespace {
+
+using BattleSetup = BattleFixture;
+
+constexpr std::array<SkillId, 10> kDeck{GoronGoron, FireBullet, Thunder, Sunshine, Meteor,
+                                        NullFire, Shining, Tornado, Poison, Salvage};
+
+TEST_F(BattleSetup, StartBattleDealsShufflesAndResets) {
+  Player({{ShockWave, 0}, {Sunshine, 55}, {NoSkill, 3}});
+  game.player.life = 3;
+  game.opponent.maxLife = 40;
+  game.player.hitsTaken = 5;
+  b.lastDestroyed = Lifeline;
+  b.dispelOrder = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+  b.fireActivations = 4;
+  game.box.newMark[5] = Shining;
+  // shuffle: rows 2..8 swap with rows 1, 3, 1, 9, 2, 1, 1 (index draws 0..8); threshold draw 25
+  Randoms({0, 2, 0, 8, 1, 0, 0, 25});
+  StartBattle(game, platform, 5, kDeck);
+
+  EXPECT_EQ(game.scene, Scene::StageIntro);
+  EXPECT_EQ(b.phase, BattlePhase::Opening);
+  EXPECT_EQ(b.stage, 5);
+  EXPECT_EQ(b.stageFought, 5);
+  EXPECT_EQ(b.heartThreshold, 35);
+  EXPECT_EQ(b.selectedRow, 1);
+  EXPECT_EQ(b.lastDestroyed, NoSkill);
+  EXPECT_EQ(b.fireActivations, 0);
+  EXPECT_EQ(game.player.hitsTaken, 0);
+  EXPECT_EQ(b.dispelOrder[0], 0);
+  EXPECT_EQ(b.dispelOrder[9], 9);
+  for (const Combatant* side : {&game.player, &game.opponent}) {
+    EXPECT_EQ(side->life, 100);
+    EXPECT_EQ(side->maxLife, 100);
+    for (const CommandSlot& slot : side->column) EXPECT_EQ(slot.ap, 9);
+  }
+  // The swaps worked out by hand; row 10 never moves.
+  const std::array<SkillId, 10> shuffled{Tornado, NullFire, Thunder,  FireBullet, Poison,
+                                         GoronGoron, Sunshine, Shining, Meteor, Salvage};
+  for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.opponent.row(r).skill, shuffled[r - 1]) << "row " << r;
+  EXPECT_EQ(b.opponentDeck, kDeck);
+  EXPECT_EQ(b.columnBackup[0], ShockWave);
+  EXPECT_EQ(b.columnBackup[1], Sunshine);
+  EXPECT_FALSE(run.platform->musicPlaying(Music::M1));
+  EXPECT_EQ(game.box.newMark[5], 0);
+}
+
+TEST_F(BattleSetup, ShuffleLeavesRowOneOnlyWhenADrawGivesIndexZero) {
+  Randoms({1, 2, 3, 4, 5, 6, 7, 0});  // every row swaps with itself
+  StartBattle(game, platform, 1, kDeck);
+  EXPECT_EQ(game.opponent.row(1).skill, GoronGoron);
+  EXPECT_EQ(game.opponent.row(10).skill, Salvage);
+
+  Randoms({0, 0, 0, 0, 0, 0, 0, 0});  // rows 2..8 in turn swap with row 1: row 8's skill ends there
+  StartBattle(game, platform, 1, kDeck);
+  EXPECT_EQ(game.opponent.row(1).skill, Tornado);
+  EXPECT_EQ(game.opponent.row(2).skill, GoronGoron);
+  EXPECT_EQ(game.opponent.row(10).skill, Salvage);
+}
+
+TEST_F(BattleSetup, EndBattleRestoresTheArrangedSkillsButNotTheirAp) {
+  Player({{ShockWave}, {MagesHeart}, {Lifeline}});
+  Randoms({1, 2, 3, 4, 5, 6, 7, 0});
+  StartBattle(game, platform, 1, kDeck);
+  game.player.row(1) = CommandSlot{EvilWorm, 4};
+  game.player.row(3) = CommandSlot{NoSkill, 0};
+  CompactColumn(game.player.column);
+  EndBattle(game);
+  EXPECT_EQ(game.player.row(1).skill, ShockWave);
+  EXPECT_EQ(game.player.row(2).skill, MagesHeart);
+  EXPECT_EQ(game.player.row(3).skill, Lifeline);
+  EXPECT_EQ(game.player.row(4).skill, NoSkill);
+  EXPECT_EQ(game.player.row(1).ap, 4);
+}
+
+TEST_F(BattleSetup, UpkeepClampsLivesPassiveApAndOverflowingAp) {
+  Player({{NullFire, 2}, {ShockWave, 150}, {TrojanHorse, 0}, {ManaStone, 3}, {NoSkill, 7}, {Sunshine, 99}});
+  Opponent({{SevenStars, 1}, {NullMagic, 50}});
+  game.player.life = 120;
+  game.opponent.life = -4;
+  game.opponent.maxLife = -7;
+  Enter(BattlePhase::PlayerCommand);
+  Frames(1);
+  EXPECT_EQ(game.player.life, 100);
+  EXPECT_EQ(game.opponent.life, 0);
+  EXPECT_EQ(game.opponent.maxLife, 0);
+  EXPECT_EQ(game.player.row(1).ap, 9);   // a guarding auto ability always shows 9
+  EXPECT_EQ(game.player.row(2).ap, 99);
+  EXPECT_EQ(game.player.row(3).ap, 9);
+  EXPECT_EQ(game.player.row(4).ap, 3);   // ManaStone keeps what it has
+  EXPECT_EQ(game.opponent.row(1).ap, 1);  // so does SevenStars
+  EXPECT_EQ(game.opponent.row(2).ap, 9);
+  EXPECT_EQ(b.playerFilledRows, 5);
+}
+
+TEST_F(BattleSetup, TargetRowIsForgottenWhenAnotherSkillIsShown) {
+  Player({{MagesHeart}, {ShockWave}, {ElixirOfOblivion}});
+  Enter(BattlePhase::PlayerCommand);
+  b.selectedRow = 1;
+  b.targetRow = 2;
+  Frames(1);
+  EXPECT_EQ(b.targetRow, 2);
+  b.selectedRow = 3;
+  Frames(1);
+  EXPECT_EQ(b.targetRow, 2);
+  b.selectedRow = 2;
+  Frames(1);
+  EXPECT_EQ(b.targetRow, 0);
+}
+
+TEST_F(BattleSetup, ChangedRowMarksLast26FramesFromTheFirst) {
+  Enter(BattlePhase::PlayerCommand);
+  Player({{ShockWave}});
+  MarkRow(game.player, 3);
+  Frames(10);
+  MarkRow(game.opponent, 5);  // a later mark does not restart the count
+  Frames(15);
+  EXPECT_EQ(game.player.changedRows[2], 3);
+  Frames(1);
+  EXPECT_EQ(game.player.changedRows[2], 0);
+  EXPECT_EQ(game.opponent.changedRows[4], 0);
+  EXPECT_EQ(b.changedRowsTimer, 0);
+}
+
+}  // namespace
+}  // namespace zalmoa::testing

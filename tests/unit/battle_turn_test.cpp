@@ -1,0 +1,209 @@
+// The turn flow: coin toss, turn counter, ManaStone, TrojanHorse, compaction, seals, stalemate,
+// Lifeline and the end of the battle.
+#include "battle_fixture.h"
+
+namespace zalmoa::testing {
+namespace {
+
+using BattleTurn = BattleFixture;
+using P = BattlePhase;
+
+TEST_F(BattleTurn, CoinTossOnTheEleventhFrameAndTurnCountsCycles) {
+  Player({{GoronGoron}});
+  Opponent({{NullWind}});  // the opponent has nothing to use and passes every turn
+  b.phase = P::Opening;
+  b.openingTimer = 0;
+  b.turn = 7;
+  Randoms({1});  // the player moves first
+  Frames(10);
+  EXPECT_EQ(b.phase, P::Opening);
+  Frames(1);
+  EXPECT_EQ(b.phase, P::PlayerUpkeep);
+  EXPECT_EQ(b.opponentFirst, 0);
+  EXPECT_EQ(b.turn, 0);
+  Frames(1);  // upkeep, no ManaStone: the turn starts at once
+  EXPECT_EQ(b.turn, 1);
+  EXPECT_EQ(b.phase, P::PlayerStalemateCheck);
+  Frames(1);
+  EXPECT_EQ(b.phase, P::PlayerCommand);
+  Enter(P::PlayerTurnEnd);
+  ASSERT_TRUE(RunUntil(P::OpponentThinking));
+  EXPECT_EQ(b.turn, 1);  // the second mover's first turn is still turn 1
+  ASSERT_TRUE(RunUntil(P::PlayerCommand));
+  EXPECT_EQ(b.turn, 2);
+}
+
+TEST_F(BattleTurn, OpponentFirstCountsOnItsTurnStart) {
+  Opponent({{NullWind}});
+  Player({{GoronGoron}});
+  b.phase = P::Opening;
+  b.openingTimer = 10;
+  Randoms({0});
+  Frames(1);
+  EXPECT_EQ(b.opponentFirst, 1);
+  EXPECT_EQ(b.phase, P::OpponentUpkeep);
+  Frames(1);  // upkeep, ManaStone and the turn start follow each other in one frame
+  EXPECT_EQ(b.turn, 1);
+  EXPECT_EQ(b.phase, P::OpponentThinking);
+}
+
+TEST_F(BattleTurn, ManaStoneHealsOnTheThirtiethFrameOnePerRow) {
+  Player({{ManaStone}, {GoronGoron}, {ManaStone}});
+  game.player.life = 50;
+  b.opponentFirst = 1;
+  b.turn = 3;
+  Enter(P::PlayerUpkeep);
+  EXPECT_EQ(Frames(29, Sound::Pyoro57a), 0);
+  EXPECT_EQ(game.player.life, 50);
+  EXPECT_EQ(Frames(1, Sound::Pyoro57a), 1);
+  EXPECT_EQ(game.player.life, 52);
+  EXPECT_EQ(b.healShown, 2);
+  EXPECT_EQ(b.phase, P::PlayerManaStone);
+  Frames(1);
+  EXPECT_EQ(b.phase, P::PlayerStalemateCheck);
+  EXPECT_EQ(b.turn, 3);  // the opponent moved first
+}
+
+TEST_F(BattleTurn, TrojanHorseCostsItsHolderAtTurnEndAndFeedsTheOtherSnakeHeart) {
+  Player({{TrojanHorse}, {SevenStars}, {GoronGoron}});
+  Opponent({{SnakeHeart}, {NullWind}});
+  game.opponent.life = 40;
+  Enter(P::PlayerTurnEnd);
+  EXPECT_EQ(Frames(29, Sound::Smoke00), 0);
+  EXPECT_EQ(game.player.life, 100);
+  EXPECT_EQ(Frames(1, Sound::Smoke00), 1);
+  EXPECT_EQ(game.player.life, 93);  // 7 with SevenStars
+  EXPECT_EQ(game.player.hitsTaken, 0);  // not a hit
+  Frames(14);
+  EXPECT_EQ(game.opponent.life, 41);
+
+  // the opponent's own TrojanHorse, without SevenStars
+  Opponent({{TrojanHorse}});
+  Enter(P::OpponentTurnEnd);
+  Frames(30);
+  EXPECT_EQ(game.opponent.life, 38);
+  Frames(1);
+  EXPECT_EQ(b.phase, P::PlayerUpkeep);
+}
+
+TEST_F(BattleTurn, CompactionKeepsOrderAndGathersEmptyRowsAtTheBottom) {
+  CommandColumn column{};
+  for (int i = 0; i < kRowCount; ++i) column[i] = CommandSlot{i + 1, i + 10};
+  column[1].skill = NoSkill;
+  column[4].skill = NoSkill;
+  column[9].skill = NoSkill;
+  CompactColumn(column);
+  const int expected[] = {1, 3, 4, 6, 7, 8, 9};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(column[i].skill, expected[i]) << "row " << i + 1;
+    EXPECT_EQ(column[i].ap, expected[i] + 9) << "a skill takes its AP along";
+  }
+  for (int i = 7; i < kRowCount; ++i) EXPECT_EQ(column[i].skill, NoSkill);
+  EXPECT_EQ(column[9].ap, 0);
+}
+
+TEST_F(BattleTurn, SealsLastThroughTheSealedSidesNextTurn) {
+  Player({{FireBullet}, {BlizzardSword}});
+  Opponent({{NullWind}});
+  game.player.fireSealed = 1;
+  Enter(P::PlayerCommand);
+  b.selectedRow = 1;
+  Pointer(540, 210);
+  Button(true);
+  Frames(2);
+  EXPECT_EQ(b.commandKind, CommandKind::Sealed);
+  EXPECT_EQ(b.phase, P::PlayerCommand);
+  EXPECT_EQ(game.player.row(1).ap, 9);
+  Button(false);
+  game.opponent.iceSealed = 1;
+  Frames(1);
+  EXPECT_EQ(game.opponent.iceSealed, 0);  // the opponent's seal ends in the player's command phase
+  Enter(P::OpponentThinking);
+  Frames(1);
+  EXPECT_EQ(game.player.fireSealed, 0);
+}
+
+TEST_F(BattleTurn, StalemateIsALossAfter261Frames) {
+  Player({{NullFire}, {ShockWave, 0}, {SevenStars}});
+  Opponent({{GoronGoron}});
+  b.columnBackup = {Shining, Thunder};
+  Enter(P::PlayerStalemateCheck);
+  Frames(1);
+  EXPECT_EQ(b.stuckCount, 10);
+  EXPECT_EQ(b.phase, P::BattleOver);
+  Frames(259);
+  EXPECT_EQ(game.scene, Scene::Battle);
+  Frames(1);
+  EXPECT_EQ(game.scene, Scene::StageSelect);
+  EXPECT_EQ(game.player.row(1).skill, Shining);
+  EXPECT_TRUE(run.platform->musicPlaying(Music::M1));
+}
+
+TEST_F(BattleTurn, LifelineRevivesAfter39FramesAndIsUsedUp) {
+  Opponent({{Lifeline}, {GoronGoron}, {Lifeline}});
+  Player({{GoronGoron}});
+  game.opponent.life = 0;
+  Enter(P::PlayerCommand);
+  Frames(1);
+  EXPECT_EQ(game.opponent.row(1).skill, NoSkill);
+  EXPECT_EQ(game.opponent.row(3).skill, NoSkill);
+  EXPECT_EQ(game.opponent.changedRows[2], 3);
+  EXPECT_EQ(Frames(37, Sound::Mecha10), 0);
+  EXPECT_EQ(game.opponent.life, 0);
+  EXPECT_NE(b.phase, P::BattleOver);
+  EXPECT_EQ(Frames(1, Sound::Mecha10), 1);
+  EXPECT_EQ(game.opponent.life, 1);
+  // a second knock-out is final
+  game.opponent.life = 0;
+  Frames(1);
+  EXPECT_EQ(b.phase, P::BattleOver);
+}
+
+TEST_F(BattleTurn, VictoryAfter121FramesDefeatAfter261DoubleKnockOutWinsAfter61) {
+  struct Case {
+    int playerLife, opponentLife, frames;
+    Scene then;
+  };
+  for (const Case& c : {Case{50, 0, 121, Scene::Result}, Case{0, 50, 261, Scene::StageSelect},
+                        Case{0, 0, 61, Scene::Result}}) {
+    game.scene = Scene::Battle;
+    Player({{GoronGoron}});
+    Opponent({{GoronGoron}});
+    game.player.life = c.playerLife;
+    game.opponent.life = c.opponentLife;
+    b.endTimer = 0;
+    Enter(P::PlayerAfterHit);
+    Frames(c.frames - 1);
+    EXPECT_EQ(game.scene, Scene::Battle) << c.frames;
+    EXPECT_EQ(b.phase, P::BattleOver);
+    EXPECT_FALSE(run.platform->musicPlaying(Music::N28));
+    Frames(1);
+    EXPECT_EQ(game.scene, c.then) << c.frames;
+  }
+}
+
+// Every usable row blocked by its condition: the turn passes after a pause instead of waiting forever.
+TEST_F(BattleTurn, BlockedPlayerPassesAfterAPause) {
+  Player({{BlizzardSword}, {ThunderSword}, {CoralCrown}});
+  Opponent({{NullWind}});
+  game.player.life = 80;
+  game.opponent.life = 80;  // equal lives: all three are NotNow
+  Enter(P::PlayerStalemateCheck);
+  Frames(1);
+  EXPECT_EQ(b.phase, P::PlayerCommand);
+  EXPECT_EQ(b.stuckCount, 7);  // only the empty rows count for the stalemate
+  Frames(49);
+  EXPECT_EQ(b.phase, P::PlayerCommand);
+  Frames(1);
+  EXPECT_EQ(b.phase, P::PlayerTurnEnd);
+  EXPECT_EQ(game.player.row(1).ap, 9);
+
+  // a usable row keeps the player waiting as long as he likes
+  Player({{BlizzardSword}, {GoronGoron}});
+  Enter(P::PlayerCommand);
+  Frames(200);
+  EXPECT_EQ(b.phase, P::PlayerCommand);
+}
+
+}  // namespace
+}  // namespace zalmoa::testing
