@@ -17,6 +17,9 @@ xvfb=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 export SDL_AUDIODRIVER=dummy
+# Under a real X server SDL brings in D-Bus, whose allocations outlive the game; our own leaks are
+# caught by every other test, so the sanitizer's leak check is left out for this one process.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$zalmoa" --scale 1 --seed 7 --assets "$build/assets" --save-dir "$work/save" --record "$work/session.txt" \
   2>"$work/game.err" &

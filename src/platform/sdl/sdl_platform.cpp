@@ -151,6 +151,7 @@ bool SdlPlatform::ProcessMessages() {
       const SDL_Keycode key = event.key.keysym.sym;
       if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) ToggleFullscreen();
       if (key == SDLK_F12) screenshotWanted_ = true;
+      if (key == SDLK_ESCAPE) escapeSeen_ = true;
     }
   }
   if (!closed_ && !inputTaken_) TakeFrameInput();
@@ -176,7 +177,8 @@ void SdlPlatform::TakeFrameInput() {
   input_.pointer.leftDown = input_.pointer.leftDown || pressSeen_;
   pressSeen_ = false;
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
-  input_.escape = keys && keys[SDL_SCANCODE_ESCAPE];
+  input_.escape = (keys && keys[SDL_SCANCODE_ESCAPE]) || escapeSeen_;
+  escapeSeen_ = false;
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);

@@ -81,7 +81,10 @@ class SdlPlatform final : public SoftwarePlatform {
   std::size_t replayFrame_ = 0;
   long long framesBegun_ = 0;
   bool screenshotWanted_ = false;
-  bool pressSeen_ = false;  // a left-button press arrived since the last frame took its input
+  // A left-button press or Escape arrived since the last frame took its input: a tap shorter than a
+  // frame still counts.
+  bool pressSeen_ = false;
+  bool escapeSeen_ = false;
 
   std::uint64_t ticksPerFrame_ = 0;  // performance-counter ticks in 1/60 s
   std::uint64_t nextFrameAt_ = 0;
