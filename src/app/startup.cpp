@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/game_state.h"
+#include "battle/battle_screen.h"
 #include "catalogue/skill_catalogue.h"
 #include "box/skill_box_screen.h"
 #include "progress/save_game.h"
@@ -100,6 +101,7 @@ bool StartUp(GameState& game, Platform& platform) {
   PrepareCatalogueTexts(platform);
   PrepareStageIntroTexts(platform);
   PrepareSkillBoxTexts(platform);
+  PrepareBattleScreenTexts(platform);
   ShowLoadingStep(platform, 5);
 
   platform.LoadMusic(Music::M1);

@@ -69,7 +69,7 @@ struct PanelRow {
 };
 
 using V = Value;
-constexpr std::string_view _ = {};
+constexpr std::string_view _ = {};  // the table's dash: nothing on that row
 
 constexpr std::array<PanelRow, kSkillCount + 1> kPanelRows = {{
     {NoSkill, _, V::None, _, V::None},
