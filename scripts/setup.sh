@@ -11,7 +11,7 @@ ZALMOA_PACKAGES=(
   libcairo2-dev libmp3lame-dev
   xfonts-efont-unicode fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev ccache
   xvfb xdotool x11-utils desktop-file-utils
 )
 
@@ -37,8 +37,14 @@ zalmoa_install_packages() {
 zalmoa_build() {
   local dir="$1"
   shift
+  # ccache keeps repeated builds (three per test run, one per work tree) from compiling twice.
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$ZALMOA_ROOT")}" CCACHE_NOHASHDIR=1
+  fi
   if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ZALMOA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >&2 || exit 1
+    cmake -S "$ZALMOA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >&2 || exit 1
   fi
   cmake --build "$dir" -j "$(nproc)" >&2 || exit 1
 }
