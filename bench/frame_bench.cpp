@@ -2,16 +2,21 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
 #include "app/game_state.h"
 #include "platform/headless/headless_platform.h"
+#include "seeded_scenes.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -111,6 +116,93 @@ void BM_RenderBattleFrame(benchmark::State& state) {
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RenderBattleFrame)->Unit(benchmark::kMicrosecond);
+
+// The floor of any picture: copying one frame's 1.2 MB, buffers warm. The best of many batches, so
+// a neighbour's burst of work does not count.
+double FrameCopySeconds() {
+  static std::vector<std::uint32_t> from(kScreenWidth * kScreenHeight, 0x123456), to(kScreenWidth * kScreenHeight);
+  constexpr int kCopies = 20;
+  double best = 1e9;
+  for (int batch = 0; batch < 40; ++batch) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCopies; ++i) {
+      std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+      benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    best = std::min(best, took.count() / kCopies);
+  }
+  return best;
+}
+
+void BM_MemcpyFrame(benchmark::State& state) {
+  std::vector<std::uint32_t> from(kScreenWidth * kScreenHeight, 0x123456), to(kScreenWidth * kScreenHeight);
+  for (auto _ : state) {
+    std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemcpyFrame)->Unit(benchmark::kMicrosecond);
+
+// The picture of one frame of each seeded screen, and that time over a frame copy measured in the
+// same run (x_memcpy): the copy before and after the renders, the better of the two.
+void BM_RenderScene(benchmark::State& state, scenes::Seeded which) {
+  scenes::SeededGame run;
+  if (!run.Start(ZALMOA_BENCH_ASSETS, which)) {
+    state.SkipWithError("the seeded scene could not be reached (no asset pack?)");
+    return;
+  }
+  for (int i = 0; i < 12; ++i) {  // into the scene: the busy battle's shot is in flight by now
+    run.Steer(i);
+    run.Run(1);
+  }
+  double copy = FrameCopySeconds();
+  long renders = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    run.platform().RenderFrame();
+    ++renders;
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  copy = std::min(copy, FrameCopySeconds());
+  const double render = took.count() / static_cast<double>(renders ? renders : 1);
+  state.counters["memcpy_us"] = copy * 1e6;
+  state.counters["x_memcpy"] = render / copy;
+}
+BENCHMARK_CAPTURE(BM_RenderScene, stage_select, scenes::Seeded::StageSelect)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderScene, skill_box, scenes::Seeded::SkillBox)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderScene, stage_intro, scenes::Seeded::StageIntro)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderScene, battle_at_noon, scenes::Seeded::BattleAtNoon)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderScene, busy_night_battle, scenes::Seeded::BusyNightBattle)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RenderScene, result, scenes::Seeded::Result)->Unit(benchmark::kMicrosecond);
+
+// A whole frame of the busy battle as the window makes it: the rules and the draw log (RunFrame),
+// then the picture. The battle runs on, so later frames are those of the turns that follow.
+void BM_BusyBattleFrameAndPicture(benchmark::State& state) {
+  scenes::SeededGame run;
+  if (!run.Start(ZALMOA_BENCH_ASSETS, scenes::Seeded::BusyNightBattle)) {
+    state.SkipWithError("the seeded scene could not be reached (no asset pack?)");
+    return;
+  }
+  double copy = FrameCopySeconds();
+  long frame = 0;
+  const long before = allocations.load();
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    run.Steer(static_cast<int>(frame % 90));
+    benchmark::DoNotOptimize(run.Run(1));
+    run.platform().RenderFrame();
+    ++frame;
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  copy = std::min(copy, FrameCopySeconds());
+  const double perFrame = took.count() / static_cast<double>(frame ? frame : 1);
+  state.counters["x_memcpy"] = perFrame / copy;
+  state.counters["allocations/frame"] =
+      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frame ? frame : 1));
+}
+BENCHMARK(BM_BusyBattleFrameAndPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zalmoa
