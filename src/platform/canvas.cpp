@@ -3,43 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/canvas_kernels.h"
+
 namespace zalmoa {
 namespace {
 
-constexpr int R(std::uint32_t c) { return (c >> 16) & 0xFF; }
-constexpr int G(std::uint32_t c) { return (c >> 8) & 0xFF; }
-constexpr int B(std::uint32_t c) { return c & 0xFF; }
 constexpr std::uint32_t Pack(int r, int g, int b) {
   return static_cast<std::uint32_t>(r) << 16 | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b);
 }
-
-// Blend one channel of source s over destination d.
-template <BlendMode M>
-inline int Mix(int p, int d, int s) {
-  if constexpr (M == BlendMode::None) return s;
-  if constexpr (M == BlendMode::Alpha) return d + (s - d) * p / 255;
-  if constexpr (M == BlendMode::Add) return std::min(255, d + s * p / 255);
-  if constexpr (M == BlendMode::Subtract) return std::max(0, d - s * p / 255);
-  return s;
-}
-
-template <BlendMode M>
-inline std::uint32_t Blend(int p, std::uint32_t d, std::uint32_t s) {
-  if constexpr (M == BlendMode::None) return s;
-  return Pack(Mix<M>(p, R(d), R(s)), Mix<M>(p, G(d), G(s)), Mix<M>(p, B(d), B(s)));
-}
-
-// Calls body.template operator()<M>() with the blend mode as a compile-time constant, so the
-// per-pixel loops carry no switch.
-template <class Body>
-inline void WithMode(BlendMode mode, Body&& body) {
-  switch (mode) {
-    case BlendMode::None: body.template operator()<BlendMode::None>(); break;
-    case BlendMode::Alpha: body.template operator()<BlendMode::Alpha>(); break;
-    case BlendMode::Add: body.template operator()<BlendMode::Add>(); break;
-    case BlendMode::Subtract: body.template operator()<BlendMode::Subtract>(); break;
-  }
-}
+constexpr int R(std::uint32_t c) { return (c >> 16) & 0xFF; }
+constexpr int G(std::uint32_t c) { return (c >> 8) & 0xFF; }
+constexpr int B(std::uint32_t c) { return c & 0xFF; }
 
 }  // namespace
 
@@ -54,7 +28,7 @@ void Canvas::SetBlend(BlendMode mode, int p) {
 
 inline void Canvas::Put(int x, int y, std::uint32_t s) {
   std::uint32_t& d = pixels_[y * kScreenWidth + x];
-  WithMode(mode_, [&]<BlendMode M>() { d = Blend<M>(param_, d, s); });
+  d = kernels::BlendPixel(mode_, param_, d, s);
 }
 
 inline void Canvas::PutCovered(int x, int y, std::uint32_t s, int coverage) {
@@ -77,18 +51,13 @@ void Canvas::DrawRegion(int x, int y, const ImageRegion& src, bool mirrored) {
   const int x0 = std::max(0, x), x1 = std::min(kScreenWidth, x + src.width);
   const int y0 = std::max(0, y), y1 = std::min(kScreenHeight, y + src.height);
   if (x0 >= x1) return;
-  const int p = param_;
-  WithMode(mode_, [&]<BlendMode M>() {
-    for (int py = y0; py < y1; ++py) {
-      const std::uint32_t* row = &src.image->pixels[static_cast<std::size_t>(src.y + (py - y)) * src.image->width];
-      std::uint32_t* out = &pixels_[py * kScreenWidth];
-      for (int px = x0; px < x1; ++px) {
-        const int dx = px - x;
-        const std::uint32_t s = row[src.x + (mirrored ? src.width - 1 - dx : dx)];
-        if (s != 0) out[px] = Blend<M>(p, out[px], s);
-      }
-    }
-  });
+  // The source column of screen column x0; a mirrored picture is read from right to left.
+  const int dx0 = x0 - x;
+  const int column = src.x + (mirrored ? src.width - 1 - dx0 : dx0);
+  for (int py = y0; py < y1; ++py) {
+    const std::uint32_t* row = &src.image->pixels[static_cast<std::size_t>(src.y + (py - y)) * src.image->width];
+    kernels::KeyedRun(mode_, param_, &pixels_[py * kScreenWidth + x0], row + column, x1 - x0, mirrored);
+  }
 }
 
 void Canvas::DrawStretched(int x1, int y1, int x2, int y2, const ImageRegion& src) {
@@ -101,15 +70,21 @@ void Canvas::DrawStretched(int x1, int y1, int x2, int y2, const ImageRegion& sr
   if (w <= 0 || h <= 0) return;
   const int cx0 = std::max(0, x1), cx1 = std::min(kScreenWidth, x2);
   const int cy0 = std::max(0, y1), cy1 = std::min(kScreenHeight, y2);
+  if (cx0 >= cx1) return;
+  // Every row picks the same source columns: gather them once per row into a run, then blend it.
+  std::array<int, kScreenWidth> columns;
+  for (int px = cx0; px < cx1; ++px) {
+    int u = static_cast<int>((static_cast<long long>(px - x1) * src.width) / w);
+    if (flipX) u = src.width - 1 - u;
+    columns[px - cx0] = src.x + u;
+  }
+  std::array<std::uint32_t, kScreenWidth> run;
   for (int py = cy0; py < cy1; ++py) {
     int v = static_cast<int>((static_cast<long long>(py - y1) * src.height) / h);
     if (flipY) v = src.height - 1 - v;
-    for (int px = cx0; px < cx1; ++px) {
-      int u = static_cast<int>((static_cast<long long>(px - x1) * src.width) / w);
-      if (flipX) u = src.width - 1 - u;
-      const std::uint32_t s = src.image->at(src.x + u, src.y + v);
-      if (s != 0) Put(px, py, s);
-    }
+    const std::uint32_t* row = &src.image->pixels[static_cast<std::size_t>(src.y + v) * src.image->width];
+    for (int i = 0; i < cx1 - cx0; ++i) run[i] = row[columns[i]];
+    kernels::KeyedRun(mode_, param_, &pixels_[py * kScreenWidth + cx0], run.data(), cx1 - cx0, false);
   }
 }
 
@@ -124,18 +99,52 @@ void Canvas::DrawRotated(int cx, int cy, double scale, double angle, const Image
   const int x1 = std::min(kScreenWidth, static_cast<int>(std::ceil(cx + ex)) + 1);
   const int y0 = std::max(0, static_cast<int>(std::floor(cy - ey)));
   const int y1 = std::min(kScreenHeight, static_cast<int>(std::ceil(cy + ey)) + 1);
+  if (x0 >= x1) return;
   const double inv = 1.0 / scale;
+  const double centreU = src.width / 2.0, centreV = src.height / 2.0;
+  std::array<std::uint32_t, kScreenWidth> run;
   for (int py = y0; py < y1; ++py) {
     const double dy = py + 0.5 - cy;
-    for (int px = x0; px < x1; ++px) {
+    const double dyS = dy * s, dyC = dy * c;
+    // Map a screen pixel back into the unturned, unscaled picture. u and v never decrease or never
+    // increase along a row, so the pixels that land inside the picture form one span.
+    const auto inside = [&](int px) {
       const double dx = px + 0.5 - cx;
-      // Map the screen pixel back into the unturned, unscaled picture.
-      const double u = (dx * c + dy * s) * inv + src.width / 2.0;
-      const double v = (-dx * s + dy * c) * inv + src.height / 2.0;
-      if (u < 0 || v < 0 || u >= src.width || v >= src.height) continue;
-      const std::uint32_t p = src.image->at(src.x + static_cast<int>(u), src.y + static_cast<int>(v));
-      if (p != 0) Put(px, py, p);
+      const double u = (dx * c + dyS) * inv + centreU;
+      const double v = (-dx * s + dyC) * inv + centreV;
+      return !(u < 0 || v < 0 || u >= src.width || v >= src.height);
+    };
+    // Where the span lies, worked out on the real line and widened by two pixels; then each end
+    // is moved in until it lands inside, by the very test the pixels below are sampled with.
+    int from = x0, to = x1;
+    const auto narrow = [&](double a, double k, double limit) {
+      // 0 <= a + k·dx < limit on the real line, with dx = px + 0.5 - cx.
+      if (std::abs(k) < 1e-12) {
+        if (a < -1e-9 || a > limit + 1e-9) from = to;
+        return;
+      }
+      double lo = (0 - a) / k, hi = (limit - a) / k;
+      if (lo > hi) std::swap(lo, hi);
+      const double pxLo = lo + cx - 0.5, pxHi = hi + cx - 0.5;
+      if (pxLo > x1 + 2.0 || pxHi < x0 - 2.0) {
+        from = to;
+        return;
+      }
+      from = static_cast<int>(std::max<double>(from, std::floor(pxLo) - 2));
+      to = static_cast<int>(std::min<double>(to, std::ceil(pxHi) + 3));
+    };
+    narrow((dyS * inv + centreU), c * inv, src.width);
+    narrow((dyC * inv + centreV), -s * inv, src.height);
+    while (from < to && !inside(from)) ++from;
+    while (to > from && !inside(to - 1)) --to;
+    if (from >= to) continue;
+    for (int px = from; px < to; ++px) {
+      const double dx = px + 0.5 - cx;
+      const double u = (dx * c + dyS) * inv + centreU;
+      const double v = (-dx * s + dyC) * inv + centreV;
+      run[px - from] = src.image->at(src.x + static_cast<int>(u), src.y + static_cast<int>(v));
     }
+    kernels::KeyedRun(mode_, param_, &pixels_[py * kScreenWidth + from], run.data(), to - from, false);
   }
 }
 
@@ -146,27 +155,12 @@ void Canvas::DrawBox(int x1, int y1, int x2, int y2, Colour colour) {
   const int cy0 = std::max(0, y1), cy1 = std::min(kScreenHeight, y2);
   if (cx0 >= cx1 || cy0 >= cy1) return;
   const std::uint32_t s = Pack(colour.r, colour.g, colour.b);
-  if (mode_ == BlendMode::None) {
-    for (int py = cy0; py < cy1; ++py) std::fill(&pixels_[py * kScreenWidth + cx0], &pixels_[py * kScreenWidth + cx1], s);
+  // A box as wide as the screen covers one stretch of memory: one run, not a run per row.
+  if (cx0 == 0 && cx1 == kScreenWidth) {
+    kernels::ColourRun(mode_, param_, &pixels_[cy0 * kScreenWidth], (cy1 - cy0) * kScreenWidth, s);
     return;
   }
-  // One colour over the whole box: each channel's result depends only on the pixel below, so three
-  // tables of 256 entries do the blending (the sky hazes cover the whole screen several times).
-  std::array<std::uint32_t, 256> red, green, blue;
-  WithMode(mode_, [&]<BlendMode M>() {
-    for (int v = 0; v < 256; ++v) {
-      red[v] = static_cast<std::uint32_t>(Mix<M>(param_, v, colour.r)) << 16;
-      green[v] = static_cast<std::uint32_t>(Mix<M>(param_, v, colour.g)) << 8;
-      blue[v] = static_cast<std::uint32_t>(Mix<M>(param_, v, colour.b));
-    }
-  });
-  for (int py = cy0; py < cy1; ++py) {
-    std::uint32_t* out = &pixels_[py * kScreenWidth];
-    for (int px = cx0; px < cx1; ++px) {
-      const std::uint32_t d = out[px];
-      out[px] = red[(d >> 16) & 0xFF] | green[(d >> 8) & 0xFF] | blue[d & 0xFF];
-    }
-  }
+  for (int py = cy0; py < cy1; ++py) kernels::ColourRun(mode_, param_, &pixels_[py * kScreenWidth + cx0], cx1 - cx0, s);
 }
 
 void Canvas::DrawMask(int x, int y, const std::uint8_t* mask, int width, int height, int pitch, Colour colour) {

@@ -134,9 +134,23 @@ void SoftwarePlatform::ReplayText(const DrawOp& op, std::string_view text, int f
   }
 }
 
+// True when the first thing the frame draws is an opaque box over the whole screen (the battle's
+// sky): black under it would never show, so the clear can be left out.
+bool SoftwarePlatform::FrameBeginsOpaque() const {
+  BlendMode blend = blendAtClear_;
+  for (int i = 0; i < log_.size(); ++i) {
+    const DrawOp& op = log_.op(i);
+    if (op.kind == DrawKind::Blend) blend = op.blend;
+    if (op.kind == DrawKind::Blend || op.kind == DrawKind::FontSize) continue;
+    return op.kind == DrawKind::Box && blend == BlendMode::None && std::min(op.x, op.x2) <= 0 &&
+           std::min(op.y, op.y2) <= 0 && std::max(op.x, op.x2) >= kScreenWidth && std::max(op.y, op.y2) >= kScreenHeight;
+  }
+  return false;
+}
+
 void SoftwarePlatform::RenderFrame() {
   Canvas& c = *canvas_;
-  c.Clear();
+  if (!FrameBeginsOpaque()) c.Clear();
   c.SetBlend(blendAtClear_, blendParamAtClear_);
   for (int i = 0; i < log_.size(); ++i) {
     const DrawOp& op = log_.op(i);

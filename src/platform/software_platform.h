@@ -66,6 +66,7 @@ class SoftwarePlatform : public Platform {
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
+  bool FrameBeginsOpaque() const;
   void ReplayText(const DrawOp& op, std::string_view text, int fontSize);
 
   PlatformConfig config_;

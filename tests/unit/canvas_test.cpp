@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <numbers>
+#include <vector>
+
+#include "platform/canvas_kernels.h"
 
 namespace zalmoa {
 namespace {
@@ -88,6 +94,128 @@ TEST(Canvas, DrawsClipAtTheScreenEdges) {
   canvas->DrawRotated(0, 0, 10.0, 0.3, {&image, 0, 0, 2, 2});
   canvas->DrawBox(-5, -5, 1000, 1000, {1, 2, 3});
   EXPECT_EQ(canvas->at(639, 479), 0x010203u);
+}
+
+// The vector loops against the plain ones, for every source and destination value of a channel in
+// every channel, every opacity and every mode, with runs of every length from 1 to 13 so that the
+// four-pixel steps and the leftovers both meet every value.
+namespace vs {
+
+std::uint32_t Pixel(int r, int g, int b) { return static_cast<std::uint32_t>(r << 16 | g << 8 | b); }
+// Each channel sweeps every (below, source) pair when (d, s) does.
+std::uint32_t Below(int d) { return Pixel(d, 255 - d, (d ^ 0x5A) & 0xFF); }
+std::uint32_t Source(int s) { return Pixel(s, s ^ 0xA5, 255 - s); }
+
+constexpr BlendMode kModes[] = {BlendMode::None, BlendMode::Alpha, BlendMode::Add, BlendMode::Subtract};
+
+TEST(CanvasKernels, VectorPictureRunsMatchThePlainLoopForEveryValue) {
+  std::vector<std::uint32_t> below(65536), source(65536), plain(65536), vector(65536);
+  for (int d = 0; d < 256; ++d)
+    for (int s = 0; s < 256; ++s) below[d * 256 + s] = Below(d), source[d * 256 + s] = Source(s);
+  for (const BlendMode mode : kModes) {
+    for (int p = 0; p < 256; ++p) {
+      plain = below;
+      vector = below;
+      for (int at = 0, n = 1; at < 65536; at += n, n = n % 13 + 1) {
+        const int len = std::min(n, 65536 - at);
+        kernels::KeyedRunScalar(mode, p, &plain[at], &source[at], len, false);
+        kernels::KeyedRun(mode, p, &vector[at], &source[at], len, false);
+      }
+      ASSERT_EQ(plain, vector) << "mode " << static_cast<int>(mode) << " p " << p;
+    }
+  }
+}
+
+TEST(CanvasKernels, VectorColourRunsMatchThePlainLoopForEveryValue) {
+  std::vector<std::uint32_t> below(256), plain(256), vector(256);
+  for (int d = 0; d < 256; ++d) below[d] = Below(d);
+  for (const BlendMode mode : kModes) {
+    for (int p = 0; p < 256; ++p) {
+      for (int s = 0; s < 256; ++s) {
+        plain = below;
+        vector = below;
+        for (int at = 0, n = 1; at < 256; at += n, n = n % 13 + 1) {
+          const int len = std::min(n, 256 - at);
+          kernels::ColourRunScalar(mode, p, &plain[at], len, Source(s));
+          kernels::ColourRun(mode, p, &vector[at], len, Source(s));
+        }
+        ASSERT_EQ(plain, vector) << "mode " << static_cast<int>(mode) << " p " << p << " colour " << s;
+      }
+    }
+  }
+}
+
+// The colour key and the mirrored reading: black pixels scattered singly and in fours, read both ways.
+TEST(CanvasKernels, VectorRunsKeepTheColourKeyAndReadMirroredPicturesBackwards) {
+  std::vector<std::uint32_t> source(203);
+  for (int i = 0; i < 203; ++i) source[i] = (i % 7 == 3 || (i >= 40 && i < 48)) ? 0 : Source(i * 37 % 256);
+  for (const BlendMode mode : kModes) {
+    for (const bool backwards : {false, true}) {
+      for (const int n : {1, 3, 4, 5, 8, 17, 200}) {
+        std::vector<std::uint32_t> plain(203), vector(203);
+        for (int i = 0; i < 203; ++i) plain[i] = vector[i] = Below(i * 11 % 256);
+        const std::uint32_t* from = backwards ? &source[202] : &source[0];
+        kernels::KeyedRunScalar(mode, 140, plain.data(), from, n, backwards);
+        kernels::KeyedRun(mode, 140, vector.data(), from, n, backwards);
+        ASSERT_EQ(plain, vector) << "mode " << static_cast<int>(mode) << " backwards " << backwards << " n " << n;
+      }
+    }
+  }
+}
+
+}  // namespace vs
+
+// The turned draw visits only the pixels inside the picture; it must land exactly where a visit of
+// every pixel of the bounding box would, for right angles, near-right angles, tiny and large
+// scales, and pictures hanging over the screen's edges.
+TEST(Canvas, RotatedDrawHitsTheSamePixelsAsAVisitOfTheWholeBoundingBox) {
+  Image image;
+  image.width = 7;
+  image.height = 5;
+  for (int i = 0; i < 35; ++i) image.pixels.push_back(i % 6 == 0 ? 0 : vs::Source(i * 29 % 256));
+  const ImageRegion region{&image, 0, 0, 7, 5};
+  struct Case {
+    int cx, cy;
+    double scale, angle;
+  };
+  const double pi = std::numbers::pi;
+  const Case cases[] = {
+      {50, 50, 1.0, 0.0},        {50, 50, 2.0, pi / 2},        {50, 50, 3.0, pi},          {51, 49, 1.5, -pi / 2},
+      {60, 60, 4.0, 1e-13},      {60, 60, 4.0, pi / 2 + 1e-12}, {100, 80, 0.5, 0.7},        {100, 80, 9.0, -2.3},
+      {3, 4, 20.0, 0.3},         {636, 477, 20.0, 4.1},         {320, 240, 60.0, 100.0},    {-10, 200, 8.0, 0.01745},
+      {200, 100, 1.0, 0.01745 - 24.0 * 40},
+  };
+  for (const BlendMode mode : {BlendMode::None, BlendMode::Add, BlendMode::Alpha}) {
+    for (const Case& k : cases) {
+      auto canvas = std::make_unique<Canvas>();
+      canvas->DrawBox(0, 0, kScreenWidth, kScreenHeight, {20, 40, 60});
+      canvas->SetBlend(mode, 150);
+      canvas->DrawRotated(k.cx, k.cy, k.scale, k.angle, region);
+
+      // The whole bounding box, pixel by pixel.
+      std::vector<std::uint32_t> expected(kScreenWidth * kScreenHeight, 0x14283C);
+      const double c = std::cos(k.angle), s = std::sin(k.angle);
+      const double ex = std::abs(c) * 7 * k.scale / 2 + std::abs(s) * 5 * k.scale / 2;
+      const double ey = std::abs(s) * 7 * k.scale / 2 + std::abs(c) * 5 * k.scale / 2;
+      for (int py = std::max(0, static_cast<int>(std::floor(k.cy - ey)));
+           py < std::min(kScreenHeight, static_cast<int>(std::ceil(k.cy + ey)) + 1); ++py) {
+        for (int px = std::max(0, static_cast<int>(std::floor(k.cx - ex)));
+             px < std::min(kScreenWidth, static_cast<int>(std::ceil(k.cx + ex)) + 1); ++px) {
+          const double dx = px + 0.5 - k.cx, dy = py + 0.5 - k.cy;
+          const double u = (dx * c + dy * s) * (1.0 / k.scale) + 7 / 2.0;
+          const double v = (-dx * s + dy * c) * (1.0 / k.scale) + 5 / 2.0;
+          if (u < 0 || v < 0 || u >= 7 || v >= 5) continue;
+          const std::uint32_t p = image.at(static_cast<int>(u), static_cast<int>(v));
+          std::uint32_t& d = expected[py * kScreenWidth + px];
+          if (p != 0) d = kernels::BlendPixel(mode, 150, d, p);
+        }
+      }
+      long different = 0;
+      for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) different += canvas->pixels()[i] != expected[i];
+      EXPECT_EQ(different, 0) << "centre " << k.cx << "," << k.cy << " scale " << k.scale << " angle " << k.angle
+                              << " mode " << static_cast<int>(mode);
+    }
+  }
 }
 
 }  // namespace
