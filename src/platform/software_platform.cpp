@@ -121,6 +121,16 @@ void SoftwarePlatform::PrepareText(std::string_view text, int pixelSize) {
   if (OpenFonts()) glyphs_.Prepare(text, pixelSize);
 }
 
+void SoftwarePlatform::PrepareTextLater(std::string_view text, int pixelSize) {
+  for (auto& [size, texts] : textsToPrepare_) {
+    if (size == pixelSize) {
+      texts.append(text);
+      return;
+    }
+  }
+  textsToPrepare_.emplace_back(pixelSize, std::string(text));
+}
+
 void SoftwarePlatform::ReplayText(const DrawOp& op, std::string_view text, int fontSize) {
   if (!OpenFonts()) return;
   int penX = op.x;
@@ -149,6 +159,11 @@ bool SoftwarePlatform::FrameBeginsOpaque() const {
 }
 
 void SoftwarePlatform::RenderFrame() {
+  if (!textsToPrepare_.empty()) {
+    for (const auto& [size, texts] : textsToPrepare_) SoftwarePlatform::PrepareText(texts, size);
+    textsToPrepare_.clear();
+    textsToPrepare_.shrink_to_fit();
+  }
   Canvas& c = *canvas_;
   if (!FrameBeginsOpaque()) c.Clear();
   c.SetBlend(blendAtClear_, blendParamAtClear_);

@@ -6,6 +6,9 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/frame_log.h"
@@ -62,6 +65,9 @@ class SoftwarePlatform : public Platform {
   bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
+  // Keeps the text to prepare its glyphs when the first picture is made, for a backend that may
+  // never make one. Copied: only start-up prepares, so nothing is allocated once the frames run.
+  void PrepareTextLater(std::string_view text, int pixelSize);
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
 
  private:
@@ -74,6 +80,7 @@ class SoftwarePlatform : public Platform {
   FrameLog log_;
   std::unique_ptr<Canvas> canvas_;
   GlyphCache glyphs_;
+  std::vector<std::pair<int, std::string>> textsToPrepare_;  // pixel size, texts of that size run together
   bool fontsTried_ = false;
   InstanceLock lock_;
 

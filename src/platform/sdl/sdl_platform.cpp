@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <time.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +20,13 @@ constexpr const char* kCaption = "ザルモア回廊 1.2";
 constexpr int kFramesPerSecond = 60;
 // After a stall (a dragged window, a slow disk) the clock catches up at most this many frames.
 constexpr int kMaxCatchUpFrames = 4;
+constexpr std::uint64_t kNanosecondsPerSecond = 1'000'000'000;
+
+std::uint64_t MonotonicNanoseconds() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<std::uint64_t>(t.tv_sec) * kNanosecondsPerSecond + static_cast<std::uint64_t>(t.tv_nsec);
+}
 
 // Volume 0..255 means an attenuation of 10·log10(v/255) dB: an amplitude of sqrt(v/255).
 int MixerVolume(int volume) {
@@ -49,10 +58,10 @@ bool SdlPlatform::Initialise() {
   sdlStarted_ = true;
   if (!OpenWindow()) return false;
   OpenAudio();
-  OpenFonts();
+  // The faces open when start-up first prepares text, after the loading bar is on screen.
   if (!config().seeded) Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
-  ticksPerFrame_ = SDL_GetPerformanceFrequency() / kFramesPerSecond;
-  nextFrameAt_ = SDL_GetPerformanceCounter() + ticksPerFrame_;
+  ticksPerFrame_ = (kNanosecondsPerSecond + kFramesPerSecond / 2) / kFramesPerSecond;
+  nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
   return true;
 }
 
@@ -252,20 +261,21 @@ void SdlPlatform::Present() {
   SDL_RenderPresent(renderer_);
 }
 
-// Logic runs at exactly 60 frames a second. SDL_Delay sleeps whole milliseconds, so it sleeps to
-// just short of the deadline and the last stretch is waited out on the performance counter.
+// Logic runs at exactly 60 frames a second. The thread sleeps until the frame's deadline on the
+// monotonic clock, an absolute time, so it wakes when the frame is due without spinning, and a late
+// wake-up does not push the deadlines after it.
 void SdlPlatform::WaitForNextFrame() {
   if (vsyncPaced_) return;
-  const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-  std::uint64_t nowTicks = SDL_GetPerformanceCounter();
-  if (nowTicks < nextFrameAt_) {
-    const std::uint64_t remainingMs = (nextFrameAt_ - nowTicks) * 1000 / frequency;
-    if (remainingMs > 2) SDL_Delay(static_cast<Uint32>(remainingMs - 2));
-    while ((nowTicks = SDL_GetPerformanceCounter()) < nextFrameAt_) {
+  std::uint64_t now = MonotonicNanoseconds();
+  if (now < nextFrameAt_) {
+    const timespec deadline{static_cast<time_t>(nextFrameAt_ / kNanosecondsPerSecond),
+                            static_cast<long>(nextFrameAt_ % kNanosecondsPerSecond)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
     }
+    now = MonotonicNanoseconds();
   }
   nextFrameAt_ += ticksPerFrame_;
-  if (nowTicks > nextFrameAt_ + ticksPerFrame_ * kMaxCatchUpFrames) nextFrameAt_ = nowTicks + ticksPerFrame_;
+  if (now > nextFrameAt_ + ticksPerFrame_ * kMaxCatchUpFrames) nextFrameAt_ = now + ticksPerFrame_;
 }
 
 void SdlPlatform::LoadSound(Sound sound) {

@@ -86,7 +86,7 @@ class SdlPlatform final : public SoftwarePlatform {
   bool pressSeen_ = false;
   bool escapeSeen_ = false;
 
-  std::uint64_t ticksPerFrame_ = 0;  // performance-counter ticks in 1/60 s
+  std::uint64_t ticksPerFrame_ = 0;  // nanoseconds of the monotonic clock in 1/60 s
   std::uint64_t nextFrameAt_ = 0;
 };
 
