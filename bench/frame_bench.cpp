@@ -186,6 +186,7 @@ void BM_BusyBattleFrameAndPicture(benchmark::State& state) {
     state.SkipWithError("the seeded scene could not be reached (no asset pack?)");
     return;
   }
+  run.platform().RenderFrame();  // the first picture makes start-up's glyphs, as the window's start-up does
   double copy = FrameCopySeconds();
   double best = 1e9;
   long frame = 0;

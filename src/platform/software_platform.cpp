@@ -117,11 +117,10 @@ bool SoftwarePlatform::OpenFonts() {
   return glyphs_.open();
 }
 
+// Start-up's texts are noted here and their glyphs made together by the next picture (the loading
+// bar's, in the window; the first one asked for, headless, where most runs never draw). The text is
+// copied: only start-up prepares, so nothing is allocated once the frames run.
 void SoftwarePlatform::PrepareText(std::string_view text, int pixelSize) {
-  if (OpenFonts()) glyphs_.Prepare(text, pixelSize);
-}
-
-void SoftwarePlatform::PrepareTextLater(std::string_view text, int pixelSize) {
   for (auto& [size, texts] : textsToPrepare_) {
     if (size == pixelSize) {
       texts.append(text);
@@ -129,6 +128,23 @@ void SoftwarePlatform::PrepareTextLater(std::string_view text, int pixelSize) {
     }
   }
   textsToPrepare_.emplace_back(pixelSize, std::string(text));
+}
+
+// Each glyph once, in the order of the code points: the bitmap face is a compressed file, read
+// forwards cheaply but from its beginning again for every step back.
+void SoftwarePlatform::PreparePendingGlyphs() {
+  if (OpenFonts()) {
+    std::vector<char32_t> codepoints;
+    for (const auto& [size, texts] : textsToPrepare_) {
+      codepoints.clear();
+      for (std::size_t pos = 0; pos < texts.size();) codepoints.push_back(GlyphCache::DecodeUtf8(texts, pos));
+      std::sort(codepoints.begin(), codepoints.end());
+      codepoints.erase(std::unique(codepoints.begin(), codepoints.end()), codepoints.end());
+      for (const char32_t c : codepoints) glyphs_.Find(c, size);
+    }
+  }
+  textsToPrepare_.clear();
+  textsToPrepare_.shrink_to_fit();
 }
 
 void SoftwarePlatform::ReplayText(const DrawOp& op, std::string_view text, int fontSize) {
@@ -159,11 +175,7 @@ bool SoftwarePlatform::FrameBeginsOpaque() const {
 }
 
 void SoftwarePlatform::RenderFrame() {
-  if (!textsToPrepare_.empty()) {
-    for (const auto& [size, texts] : textsToPrepare_) SoftwarePlatform::PrepareText(texts, size);
-    textsToPrepare_.clear();
-    textsToPrepare_.shrink_to_fit();
-  }
+  if (!textsToPrepare_.empty()) PreparePendingGlyphs();
   Canvas& c = *canvas_;
   if (!FrameBeginsOpaque()) c.Clear();
   c.SetBlend(blendAtClear_, blendParamAtClear_);

@@ -65,14 +65,12 @@ class SoftwarePlatform : public Platform {
   bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
-  // Keeps the text to prepare its glyphs when the first picture is made, for a backend that may
-  // never make one. Copied: only start-up prepares, so nothing is allocated once the frames run.
-  void PrepareTextLater(std::string_view text, int pixelSize);
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
   bool FrameBeginsOpaque() const;
+  void PreparePendingGlyphs();
   void ReplayText(const DrawOp& op, std::string_view text, int fontSize);
 
   PlatformConfig config_;

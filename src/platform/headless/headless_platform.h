@@ -32,9 +32,6 @@ class HeadlessPlatform final : public SoftwarePlatform {
   void ShowCursor() override {}
   DateTime now() override { return clock_; }
   int Random(int n) override;
-  // Start-up's texts are noted, and their glyphs made all together when the first picture is asked
-  // for: most runs never draw, and those that do find every glyph ready, as the window does.
-  void PrepareText(std::string_view text, int pixelSize) override { PrepareTextLater(text, pixelSize); }
 
   // Driving it.
   void SetPointer(int x, int y) { pointer_.x = x, pointer_.y = y; }
