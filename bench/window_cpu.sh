@@ -7,8 +7,9 @@
 #   bench/window_cpu.sh BUILD_DIR [GAME_EXECUTABLE...]
 #
 # With more than one game executable (say, a build from before a change) each is measured in the
-# same run. Prints, per program: CPU ms per frame, its ratio to the bare program, the mean and the
-# spread of the frame-to-frame present intervals, and the milliseconds to the first present.
+# same run. Prints, per program: CPU ms per frame, its ratio to the bare program, the median, spread,
+# 95th percentile and worst of the frame-to-frame present intervals, and the milliseconds from the
+# program's start to its first present.
 set -u
 build="${1:?usage: window_cpu.sh BUILD_DIR [GAME...]}"
 shift
@@ -40,7 +41,7 @@ session() {
   echo "$work/session-$1.txt"
 }
 
-# "cpu-ms-per-frame mean-interval-ms stddev-ms worst-ms first-present-ms" for one program.
+# "cpu-ms-per-frame median-interval-ms stddev-ms 95th-percentile-ms worst-ms first-present-ms".
 measure() {
   local kind="$1" exe="$2" a b
   run() {
@@ -56,19 +57,23 @@ measure() {
   local first
   first=$(awk '/^first/{print $2}' "$work/long.log")
   # Intervals of the battle's steady part: past the loading and the first second.
-  tail -n +62 "$work/long.log" | awk -v a="$a" -v b="$b" -v frames=$((long - short)) -v first="$first" '
-    { n++; s += $1; q += $1 * $1; if ($1 > w) w = $1 }
-    END { m = s / n; printf "%.4f %.3f %.3f %.3f %.1f\n", (b - a) * 1000 / frames, m, sqrt(q / n - m * m), w, first }'
+  tail -n +62 "$work/long.log" | sort -n | awk -v a="$a" -v b="$b" -v frames=$((long - short)) -v first="$first" '
+    { v[++n] = $1; s += $1; q += $1 * $1 }
+    END {
+      m = s / n
+      printf "%.4f %.3f %.3f %.3f %.3f %.1f\n", (b - a) * 1000 / frames, v[int(n / 2) + 1], sqrt(q / n - m * m),
+        v[int(n * 0.95)], v[n], first
+    }'
 }
 
 bare=$(measure bare "$build/bench/bare_present")
-read -r bareCpu bareMean bareSd bareWorst bareFirst <<<"$bare"
-printf '%-34s %12s %8s %14s %10s %10s %12s\n' program "cpu ms/frame" ratio "interval ms" "stddev ms" "worst ms" "first ms"
-printf '%-34s %12s %8s %14s %10s %10s %12s\n' bare_present "$bareCpu" 1.00 "$bareMean" "$bareSd" "$bareWorst" "$bareFirst"
+read -r bareCpu bareMedian bareSd bareP95 bareWorst bareFirst <<<"$bare"
+format='%-22s %12s %7s %10s %9s %9s %9s %16s\n'
+printf "$format" program "cpu ms/frame" ratio "median ms" "stddev ms" "p95 ms" "worst ms" "first present ms"
+printf "$format" bare_present "$bareCpu" 1.00 "$bareMedian" "$bareSd" "$bareP95" "$bareWorst" "$bareFirst"
 for game in "${games[@]}"; do
-  read -r cpu mean sd worst first <<<"$(measure game "$game")"
+  read -r cpu median sd p95 worst first <<<"$(measure game "$game")"
   ratio=$(awk -v c="$cpu" -v b="$bareCpu" 'BEGIN { printf "%.2f", c / b }')
   firstRatio=$(awk -v c="$first" -v b="$bareFirst" 'BEGIN { printf "%.2f", c / b }')
-  printf '%-34s %12s %8s %14s %10s %10s %12s\n' "$(basename "$game")" "$cpu" "$ratio" "$mean" "$sd" "$worst" \
-    "$first (${firstRatio}x)"
+  printf "$format" "$(basename "$game")" "$cpu" "$ratio" "$median" "$sd" "$p95" "$worst" "$first (${firstRatio}x)"
 done
