@@ -43,6 +43,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (const char* v = value("a file")) cl.recordPath = v;
     } else if (arg == "--replay") {
       if (const char* v = value("a file")) cl.replayPath = v;
+    } else if (arg == "--lang") {
+      if (const char* v = value("a language (ja or en)")) {
+        cl.language = languageOfCode(v);
+        if (!cl.language) cl.error = std::string("--lang knows ja and en, not ") + v;
+      }
     } else if (arg == "--mute") {
       cl.platform.mute = true;
     } else if (arg == "--seed" || arg == "--scale") {
@@ -120,6 +125,7 @@ void PrintUsage() {
       "\n"
       "ザルモア回廊 1.2, a skill-duel game.\n"
       "\n"
+
       "Options:\n"
       "  --assets DIR     read the pictures, sounds and music from DIR (default: the working\n"
       "                   directory when it holds them, else the installed ones)\n"
@@ -128,6 +134,7 @@ void PrintUsage() {
       "  --seed N         seed the game's random numbers with N (default: the clock; 0 when headless)\n"
       "  --scale N        open the window N times the game's 640 x 480\n"
       "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"
+      "  --lang LANG      draw the game's texts in English (en) or Japanese (ja, the default)\n"
       "  --mute           no sound or music\n"
       "  --record FILE    play, and write the session to FILE as a headless script\n"
       "  --replay FILE    show a recorded session (or any script's input) in the window\n"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "catalogue/language.h"
 #include "platform/platform_config.h"
 
 namespace zalmoa {
@@ -14,6 +16,7 @@ struct CommandLine {
   std::string script;
   std::string recordPath;  // --record: write the session as a headless script
   std::string replayPath;  // --replay: play a recorded session in the window
+  std::optional<Language> language;  // --lang; unset: Japanese
   bool assetDirGiven = false;
   bool saveDirGiven = false;
   std::string error;  // non-empty when the arguments make no sense

@@ -22,6 +22,7 @@ int PlayInWindow(CommandLine cl) {
   ResolveGameDirectories(cl);
   auto game = std::make_unique<GameState>();
   game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
+  game->language = cl.language.value_or(Language::Japanese);
   PlatformConfig config = cl.platform;
 
   SessionScript replay;
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     case Mode::Version: std::printf("zalmoa %s\n", ZALMOA_VERSION); return 0;
     case Mode::ListPaths: return ListStatePaths();
     case Mode::CheckAssets: return CheckAssets(cl.platform.assetDir, stdout) ? 0 : 1;
-    case Mode::Headless: return RunScenario(cl.platform, cl.script.c_str());
+    case Mode::Headless: return RunScenario(cl.platform, cl.script.c_str(), cl.language.value_or(Language::Japanese));
     case Mode::Play: break;
   }
 #ifdef ZALMOA_NO_SDL
