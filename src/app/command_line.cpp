@@ -111,7 +111,8 @@ void ResolveGameDirectories(CommandLine& cl) {
       if (HoldsAssets(installed)) cl.platform.assetDir = installed;
     }
   }
-  if (!cl.saveDirGiven && !assetsHere) {
+  cl.savesInDataHome = !cl.saveDirGiven && !assetsHere;
+  if (cl.savesInDataHome) {
     cl.platform.saveDir = PlayerDataDir();
     std::error_code ignored;
     std::filesystem::create_directories(cl.platform.saveDir, ignored);
@@ -125,7 +126,10 @@ void PrintUsage() {
       "\n"
       "ザルモア回廊 1.2, a skill-duel game.\n"
       "\n"
-
+      "Keys: Escape quits, F11 full screen, F12 screenshot, [ and ] music volume,\n"
+      "- and = effects volume, M sound on/off. The game remembers them, the scale and the language\n"
+      "in ~/.config/zalmoa/settings.ini (a checkout or --save-dir: beside the saves).\n"
+      "\n"
       "Options:\n"
       "  --assets DIR     read the pictures, sounds and music from DIR (default: the working\n"
       "                   directory when it holds them, else the installed ones)\n"

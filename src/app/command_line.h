@@ -16,9 +16,10 @@ struct CommandLine {
   std::string script;
   std::string recordPath;  // --record: write the session as a headless script
   std::string replayPath;  // --replay: play a recorded session in the window
-  std::optional<Language> language;  // --lang; unset: Japanese
+  std::optional<Language> language;  // --lang; unset: the settings file's, else Japanese
   bool assetDirGiven = false;
   bool saveDirGiven = false;
+  bool savesInDataHome = false;  // set by ResolveGameDirectories: saves in the player's data directory
   std::string error;  // non-empty when the arguments make no sense
 };
 

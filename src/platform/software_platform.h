@@ -62,6 +62,8 @@ class SoftwarePlatform : public Platform {
   bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
+  // The faces the game's text is drawn with, for what the window draws over the frame.
+  GlyphCache& glyphCache() { return glyphs_; }
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
 
  private:
