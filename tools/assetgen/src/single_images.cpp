@@ -37,12 +37,11 @@ void card(cairo_t* cr) {
   roundedRect(cr, 6, 5, 198, 18, 6);
   fillVertical(cr, 5, 23, rgb255(120, 90, 40), rgb255(70, 50, 20));
   outlinedText(cr, "SKILL CARD", 105, 14, Face::Title, 12, ink::paleGold, ink::nearBlack, 1);
-  // A frame for the picture, just outside its 100x100 window.
-  roundedRect(cr, 4, 79, 106, 106, 4);
+  // A frame for the picture, just outside its 100x100 window and clear of the text row below it.
+  roundedRect(cr, 5.5, 80.5, 103, 102.5, 3);
   setColour(cr, rgb255(214, 186, 110));
-  cairo_set_line_width(cr, 2);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  strokeLine(cr, 116, 90, 116, 176, rgb255(80, 84, 120), 1);
   cornerGems(cr, 210, 230);
 }
 
