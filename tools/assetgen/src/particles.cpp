@@ -76,9 +76,10 @@ void draw(cairo_t* cr, const Particle& p, bool frameB) {
       break;
     case Kind::Bubbles:  // added over a face: rings and glints, only a trace of haze
       glow(cr, c, c, 24, p.halo, 0.12);
+      // Round the edge of the portrait, none over the face in its middle.
       for (int i = 0; i < 5; ++i) {
-        const double a = i * 1.3 + frameB, r = i == 0 ? 0 : rng.range(8, 16);
-        const double br = i == 0 ? 8 : rng.range(3, 6);
+        const double a = i * 1.3 + frameB, r = rng.range(16, 21);
+        const double br = rng.range(3, 5);
         circle(cr, c + r * std::cos(a), c + r * std::sin(a), br);
         setColour(cr, p.core, 0.9);
         cairo_set_line_width(cr, 1.5);

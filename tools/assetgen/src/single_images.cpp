@@ -32,8 +32,17 @@ void cornerGems(cairo_t* cr, double w, double h) {
 
 // Battle card, 210x230: a header strip, text rows at y 25-85, the picture at
 // (7,82)-(107,182), and value rows at y 185 and 205.
+// The border is thinner than the other panels': the longest description lines reach x 205 of the
+// card, and its edge must not crowd them.
 void card(cairo_t* cr) {
-  darkPanel(cr, 2, 2, 206, 226, 10, rgb255(36, 40, 78), rgb255(14, 16, 34));
+  roundedRect(cr, 1.5, 1.5, 207, 227, 10);
+  fillVertical(cr, 1.5, 228.5, rgb255(36, 40, 78), rgb255(14, 16, 34), true);
+  setColour(cr, ink::nearBlack);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  setColour(cr, rgb255(214, 186, 110));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
   roundedRect(cr, 6, 5, 198, 18, 6);
   fillVertical(cr, 5, 23, rgb255(120, 90, 40), rgb255(70, 50, 20));
   outlinedText(cr, "SKILL CARD", 105, 14, Face::Title, 12, ink::paleGold, ink::nearBlack, 1);

@@ -242,10 +242,16 @@ void drawSuuji(Sheet& s) {
   for (int i = 0; i < 8; ++i) {
     Tile t(s, 50 + i);
     const char letter[2] = {banner[i], 0};
+    // Dark plates behind the letters join into two bands that stand out from pillars and sky.
     cairo_rectangle(t, 0, 1, 20, 18);
     setColour(t, rgb255(30, 8, 12));
     cairo_fill(t);
-    gradientText(t, letter, 10, 10, Face::Sans, 20, rgb255(255, 190, 160), rgb255(220, 30, 40), ink::nearBlack, 2.0);
+    // As tall as the tile allows, narrowed so the widest letters still fit.
+    cairo_save(t);
+    cairo_translate(t, 10, 0);
+    cairo_scale(t, 0.82, 1);
+    gradientText(t, letter, 0, 10, Face::Sans, 23, rgb255(255, 190, 160), rgb255(220, 30, 40), ink::nearBlack, 2.0);
+    cairo_restore(t);
   }
   const char* caption = "GET SKILL";
   for (int i = 0; i < 9; ++i) {
