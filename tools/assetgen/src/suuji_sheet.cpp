@@ -191,7 +191,7 @@ void drawSuuji(Sheet& s) {
     cairo_close_path(t);
     fillAndOutline(t, frame == 0 ? ink::gold : ink::paleGold, ink::nearBlack, 1.2);
   }
-  const Rgb selection = rgb255(90, 230, 255), changed = rgb255(255, 150, 40);
+  const Rgb selection = rgb255(160, 244, 255), changed = rgb255(255, 176, 70);
   const int middleUpper[2] = {15, 13}, middleLower[2] = {25, 23};
   for (int i = 0; i < 2; ++i) {
     const Rgb c = i == 0 ? selection : changed;
