@@ -28,7 +28,7 @@ constexpr Particle kParticles[] = {
     {67, Kind::Moon, rgb255(255, 250, 210), rgb255(200, 170, 255)},    // Moonlight
     {69, Kind::Petals, rgb255(255, 230, 240), rgb255(255, 120, 180)},  // PetalStorm
     {80, Kind::DragonSegment, rgb255(255, 255, 200), rgb255(240, 190, 20)},  // ThunderDragon
-    {81, Kind::Toxic, rgb255(90, 220, 30), rgb255(130, 20, 170)},    // PoisonSkull
+    {81, Kind::Toxic, rgb255(40, 230, 10), rgb255(100, 0, 150)},    // PoisonSkull
     {83, Kind::Dust, rgb255(230, 200, 160), rgb255(130, 100, 70)},     // GoronGoron
     {84, Kind::Shard, rgb255(230, 255, 255), rgb255(60, 170, 255)},    // IceBullet
     {85, Kind::Star, rgb255(255, 255, 235), rgb255(255, 220, 110)},    // Shining
@@ -149,10 +149,10 @@ void draw(cairo_t* cr, const Particle& p, bool frameB) {
       strokeLine(cr, 4, c, 46, c, {1, 1, 1}, 1.5, 0.9);
       break;
     case Kind::Toxic:  // many copies overlap at high power: dim and saturated, so the sum stays coloured
-      glow(cr, c, c, 23, p.halo, 0.4);
+      glow(cr, c, c, 23, p.halo, 0.3);
       for (int i = 0; i < 5; ++i) {
         const double a = rng.range(0, 2 * kPi), r = rng.range(0, 12);
-        glow(cr, c + r * std::cos(a), c + r * std::sin(a), frameB ? 7 : 5, p.core, 0.45);
+        glow(cr, c + r * std::cos(a), c + r * std::sin(a), frameB ? 7 : 5, p.core, 0.65);
       }
       break;
     case Kind::Dust:
