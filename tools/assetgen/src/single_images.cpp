@@ -51,6 +51,20 @@ void card(cairo_t* cr) {
   setColour(cr, rgb255(214, 186, 110));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  // A quiet engraved crest beside the picture, where no text goes (x 112-205, y 82-182).
+  circle(cr, 160, 132, 30);
+  setColour(cr, rgb255(70, 62, 50));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  circle(cr, 160, 132, 24);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  starPath(cr, 160, 132, 4, 21, 5);
+  setColour(cr, rgb255(58, 54, 60));
+  cairo_fill(cr);
+  starPath(cr, 160, 132, 4, 12, 3, 0);
+  setColour(cr, rgb255(84, 72, 52));
+  cairo_fill(cr);
   cornerGems(cr, 210, 230);
 }
 
