@@ -52,7 +52,7 @@ annotate() {
 
 annotate "$work/select-en.png" "$root/docs/howto-select.png" 120 130 1  40 130 2  545 180 3
 annotate "$work/battle-en.png" "$root/docs/howto-battle.png" \
-  12 300 1  160 300 2  75 180 3  545 180 4  250 30 5  600 150 6
+  12 300 1  132 262 2  75 180 3  545 180 4  200 40 5  620 262 6
 annotate "$work/field-en.png" "$root/docs/howto-field.png" 260 90 1  12 300 2
 annotate "$work/box-en.png" "$root/docs/howto-box.png" 8 182 1  150 400 2  145 463 3  125 60 4
 annotate "$work/result-en.png" "$root/docs/howto-result.png" 20 90 1  330 90 2
