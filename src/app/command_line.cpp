@@ -62,6 +62,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         cl.platform.seed = static_cast<std::uint64_t>(n);
       } else {
         cl.platform.scale = static_cast<int>(n > 16 ? 16 : n);
+        cl.scaleGiven = true;
       }
     } else if (!arg.empty() && arg[0] == '-') {
       cl.error = "unknown option " + std::string(arg);
@@ -140,7 +141,7 @@ void PrintUsage() {
       "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: beside pictures in the working\n"
       "                   directory, else ~/.local/share/zalmoa)\n"
       "  --seed N         seed the game's random numbers with N (default: the clock; 0 when headless)\n"
-      "  --scale N        open the window N times the game's 640 x 480\n"
+      "  --scale N        open the window N times the game's 640 x 480 (0: the largest that fits)\n"
       "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"
       "  --lang LANG      draw the game's texts in English (en) or Japanese (ja, the default)\n"
       "  --mute           no sound or music\n"

@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<Language> language;  // --lang; unset: the settings file's, else Japanese
   bool assetDirGiven = false;
   bool saveDirGiven = false;
+  bool scaleGiven = false;  // --scale, 0 (fit the desktop) included
   bool savesInDataHome = false;  // set by ResolveGameDirectories: saves in the player's data directory
   std::string error;  // non-empty when the arguments make no sense
 };

@@ -151,7 +151,7 @@ bool SaveSettings(const std::string& path, const Settings& settings) {
 
 Settings WithCommandLine(Settings stored, const CommandLine& cl) {
   if (cl.language) stored.language = *cl.language;
-  if (cl.platform.scale > 0) stored.scale = cl.platform.scale;
+  if (cl.scaleGiven) stored.scale = cl.platform.scale;
   if (cl.platform.mute) stored.desktop.mute = true;
   return stored;
 }

@@ -82,6 +82,10 @@ TEST_F(SettingsFile, ChoicesSurviveARestart) {
   EXPECT_EQ(third.language, Language::Japanese);
   EXPECT_TRUE(third.desktop.mute);
   EXPECT_EQ(third.desktop.musicVolume, 3);
+  EXPECT_EQ(third.scale, 2);
+  // --scale 0 asks for the desktop's fit again, and that is remembered too.
+  EXPECT_EQ(RunOnce({"--scale", "0"}, nullptr, warning).scale, 0);
+  EXPECT_EQ(RunOnce({}, nullptr, warning).scale, 0);
 }
 
 TEST(Settings, ACheckoutOrAChosenSaveDirectoryKeepsThemBesideTheSaves) {
