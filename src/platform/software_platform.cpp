@@ -117,9 +117,10 @@ bool SoftwarePlatform::OpenFonts() {
   return glyphs_.open();
 }
 
-// Start-up's texts are noted here and their glyphs made together by the next picture (the loading
-// bar's, in the window; the first one asked for, headless, where most runs never draw). The text is
-// copied: only start-up prepares, so nothing is allocated once the frames run.
+// Start-up's texts are noted here and their glyphs made together: in the window right after the
+// loading bar's next picture is shown; headless, where most runs never draw, with the first picture
+// that shows text. The text is copied: only start-up prepares, so nothing is allocated once the
+// frames run.
 void SoftwarePlatform::PrepareText(std::string_view text, int pixelSize) {
   for (auto& [size, texts] : textsToPrepare_) {
     if (size == pixelSize) {
@@ -130,9 +131,18 @@ void SoftwarePlatform::PrepareText(std::string_view text, int pixelSize) {
   textsToPrepare_.emplace_back(pixelSize, std::string(text));
 }
 
+namespace {
+bool HasText(const FrameLog& log) {
+  for (int i = 0; i < log.size(); ++i)
+    if (log.op(i).kind == DrawKind::Text) return true;
+  return false;
+}
+}  // namespace
+
 // Each glyph once, in the order of the code points: the bitmap face is a compressed file, read
 // forwards cheaply but from its beginning again for every step back.
 void SoftwarePlatform::PreparePendingGlyphs() {
+  if (textsToPrepare_.empty()) return;
   if (OpenFonts()) {
     std::vector<char32_t> codepoints;
     for (const auto& [size, texts] : textsToPrepare_) {
@@ -175,7 +185,8 @@ bool SoftwarePlatform::FrameBeginsOpaque() const {
 }
 
 void SoftwarePlatform::RenderFrame() {
-  if (!textsToPrepare_.empty()) PreparePendingGlyphs();
+  // Text in this picture needs start-up's glyphs now; otherwise they may wait (see Flip in the window).
+  if (!textsToPrepare_.empty() && HasText(log_)) PreparePendingGlyphs();
   Canvas& c = *canvas_;
   if (!FrameBeginsOpaque()) c.Clear();
   c.SetBlend(blendAtClear_, blendParamAtClear_);

@@ -65,12 +65,15 @@ class SoftwarePlatform : public Platform {
   bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
+  // Makes the glyphs of the texts PrepareText has noted since the last call.
+  void PreparePendingGlyphs();
+  // The faces the game's text is drawn with, for what the window draws over the frame.
+  GlyphCache& glyphCache() { return glyphs_; }
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
   bool FrameBeginsOpaque() const;
-  void PreparePendingGlyphs();
   void ReplayText(const DrawOp& op, std::string_view text, int fontSize);
 
   PlatformConfig config_;
