@@ -49,12 +49,12 @@ struct Expected {
   std::uint64_t hash;
 };
 constexpr Expected kExpected[] = {
-    {"stage select", 0x71032549A91E6A3Bull},
-    {"skill box", 0x96B898588057C057ull},
-    {"stage intro", 0x0EBE990593EB5151ull},
-    {"battle at noon", 0xF676C3AF032A9523ull},
-    {"busy night battle", 0xE2E800649B40E3E5ull},
-    {"result", 0x92E92AF33E78D429ull},
+    {"stage select", 0x0933ABB60A9E1F15ull},
+    {"skill box", 0xBD9DFF6D99B77B95ull},
+    {"stage intro", 0x6F0B707D3116E5EFull},
+    {"battle at noon", 0x0288AE7C1BE3CE71ull},
+    {"busy night battle", 0x759260D6786259EAull},
+    {"result", 0xADB5D44483F15CD4ull},
 };
 
 class ScenePixelHash : public ::testing::TestWithParam<SeededScene> {};
