@@ -60,6 +60,13 @@ void PrepareCatalogueTexts(Platform& platform) {
 
 }  // namespace
 
+void PrepareGameTexts(Platform& platform) {
+  PrepareCatalogueTexts(platform);
+  PrepareStageIntroTexts(platform);
+  PrepareSkillBoxTexts(platform);
+  PrepareBattleScreenTexts(platform);
+}
+
 bool StartUp(GameState& game, Platform& platform) {
   if (!platform.Initialise()) return false;
 
@@ -98,10 +105,7 @@ bool StartUp(GameState& game, Platform& platform) {
     platform.LoadSound(sound);
     platform.SetSoundVolume(sound, volume);
   }
-  PrepareCatalogueTexts(platform);
-  PrepareStageIntroTexts(platform);
-  PrepareSkillBoxTexts(platform);
-  PrepareBattleScreenTexts(platform);
+  PrepareGameTexts(platform);
   ShowLoadingStep(platform, 5);
 
   platform.LoadMusic(Music::M1);

@@ -55,6 +55,8 @@ class SoftwarePlatform : public Platform {
   bool SavePng(const char* path);
 
   void PrepareText(std::string_view text, int pixelSize) override;
+  // Every glyph prepared so far, for a platform that has no faces of its own.
+  bool WriteGlyphAtlas(const char* path, std::string& error) { return glyphs_.WriteAtlas(path, error); }
 
  protected:
   // The backend's share of playing a sound (the log has already recorded it).
@@ -62,6 +64,8 @@ class SoftwarePlatform : public Platform {
   bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
+  // Text from an atlas instead of faces; the faces are then never looked for.
+  bool LoadGlyphAtlas(const char* path, std::string& error);
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
 
  private:
