@@ -20,8 +20,7 @@ target_include_directories(zalmoa PRIVATE src)
 target_link_options(zalmoa PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
-  -sENVIRONMENT=web -sEXIT_RUNTIME=0
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$UTF8ToString']")
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0)
 
 # The page beside the game: index.html, the page's half of the platform, the pictures and sounds.
 add_custom_target(page ALL
