@@ -144,18 +144,51 @@ const tests = {
       const scale = box[2] / 640;
       if (!Number.isInteger(scale) || box[3] !== 480 * scale) throw new Error(`the canvas is not scaled by a whole number: ${box}`);
       const at = (x, y) => [box[0] + (x + 0.5) * scale, box[1] + (y + 0.5) * scale];
+      // The game takes the pointer's place at the end of a frame and a press at its start, so a
+      // player's pointer rests on a thing for a frame before the click lands there.
+      const click = async (x, y) => {
+        await browser.mouse("mouseMoved", ...at(x, y));
+        const frame = await browser.evaluate("zalmoa.frames");
+        await browser.waitFor(`zalmoa.frames > ${frame + 2}`);
+        await browser.mouse("mousePressed", ...at(x, y));
+        await browser.mouse("mouseReleased", ...at(x, y));
+      };
       writeFileSync(join(work, "page-stage-select.png"), await browser.screenshot());
-      await browser.click(...at(100, 150));
+      const audio = await browser.evaluate(`(() => {
+        const a = zalmoa.audio;
+        const started = [];
+        for (let i = 0; i < 4; ++i) {
+          a.playSound(5);
+          const newest = a.voices[5][a.voices[5].length - 1];
+          const stop = newest.stop.bind(newest);
+          newest.stop = () => { newest.wasStopped = true; stop(); };
+          started.push(newest);
+        }
+        return {
+          decoded: a.sounds.filter(Boolean).length + a.tracks.filter(Boolean).length,
+          voices: a.voices[5].length,
+          oldestRestarted: started[0].wasStopped === true && !a.voices[5].includes(started[0]),
+          othersPlay: started.slice(1).every((s) => !s.wasStopped && a.voices[5].includes(s)),
+          music: a.playing ? [a.playing.index, a.playing.source.loop] : null,
+        };
+      })()`);
+      // Every sound and both tracks decode; three plays of a sound overlap and a fourth restarts the
+      // oldest; the stage select's track loops.
+      const wanted = { decoded: 8, voices: 3, oldestRestarted: true, othersPlay: true, music: [0, true] };
+      if (JSON.stringify(audio) !== JSON.stringify(wanted)) throw new Error(`audio: ${JSON.stringify(audio)}`);
+      await click(100, 150);
       await browser.waitFor("zalmoa.scene === 8", 5000);
       await browser.waitFor("zalmoa.scene === 1", 10000);
       writeFileSync(join(work, "page-battle.png"), await browser.screenshot());
-      // The opening: a row of the own column, then the opponent's first row as the target.
+      // The opening: on the player's first command, the fire bullet's row, then the opponent as its
+      // target; the attack must start.
+      await browser.waitFor("zalmoa.scene === 1 && zalmoa.battlePhase === 0", 30000);
+      await click(80, 300);
+      await browser.waitFor("zalmoa.battlePhase === 0");
+      await click(545, 215);
+      await browser.waitFor("zalmoa.battlePhase !== 0", 5000);
       const frames = await browser.evaluate("zalmoa.frames");
-      await browser.waitFor(`zalmoa.frames > ${frames + 120}`);
-      await browser.click(...at(80, 300));
-      await browser.waitFor(`zalmoa.frames > ${frames + 150}`);
-      await browser.click(...at(325, 125));
-      await browser.waitFor(`zalmoa.frames > ${frames + 300}`);
+      await browser.waitFor(`zalmoa.frames > ${frames + 40}`);
       writeFileSync(join(work, "page-opening.png"), await browser.screenshot());
       const scene = await browser.evaluate("zalmoa.scene");
       if (scene !== 1) throw new Error(`the battle should still run after its opening; scene is ${scene}`);
@@ -189,6 +222,35 @@ const tests = {
       await browser.waitFor("window.zalmoa && zalmoa.frames === 0 && zalmoa.presented > 0");
       const shots = await runInPage(browser, "open_box.txt");
       compareShot("box-after-reload.png", shots["box-after-reload.png"], join(work, "box-after-reload.png"));
+    });
+  },
+
+  // A hako.txt from the desktop, uploaded through the page's file button, is what the game plays on
+  // after the page restarts, and downloads again unchanged; a file that is no save is refused.
+  async "desktop-save-uploads"(work) {
+    runNative("leave_box.txt", work, join(work, "native-save"));
+    const nativeSave = join(work, "native-save", "hako.txt");
+    runNative("open_box.txt", work, join(work, "native-save"));
+    const notASave = join(work, "picture.txt");
+    writeFileSync(notASave, Buffer.alloc(3000, 0x41));
+    await withBrowser(`index.html?test&seed=${kSeed}`, async (browser) => {
+      await browser.waitFor("window.zalmoa && zalmoa.test");
+      const upload = async (file) => {
+        const { root } = await browser.page("DOM.getDocument", {});
+        const { nodeId } = await browser.page("DOM.querySelector", { nodeId: root.nodeId, selector: "#upload" });
+        await browser.page("DOM.setFileInputFiles", { nodeId, files: [file] });
+      };
+      await upload(notASave);
+      await browser.waitFor("document.getElementById('message').textContent.includes('was not taken')");
+      if ((await browser.evaluate("localStorage.getItem('zalmoa/hako.txt')")) !== null) throw new Error("a refused file was kept");
+
+      await browser.evaluate("window.beforeUpload = true");
+      await upload(nativeSave);
+      await browser.waitFor("!window.beforeUpload && window.zalmoa && zalmoa.test && zalmoa.presented > 0");
+      const shots = await runInPage(browser, "open_box.txt");
+      compareShot("box-after-reload.png", shots["box-after-reload.png"], join(work, "box-after-reload.png"));
+      const downloaded = await browser.evaluate("zalmoa.saveFile().text()");
+      if (downloaded !== readFileSync(nativeSave, "latin1")) throw new Error(`the page gives back ${JSON.stringify(downloaded)}`);
     });
   },
 };

@@ -98,13 +98,11 @@ export class Chromium {
     await this.page("Page.navigate", { url });
   }
 
-  async click(x, y) {
-    for (const type of ["mouseMoved", "mousePressed", "mouseReleased"]) {
-      await this.page("Input.dispatchMouseEvent", {
-        type, x, y, button: type === "mouseMoved" ? "none" : "left",
-        buttons: type === "mousePressed" ? 1 : 0, clickCount: type === "mouseMoved" ? 0 : 1,
-      });
-    }
+  async mouse(type, x, y) {
+    await this.page("Input.dispatchMouseEvent", {
+      type, x, y, button: type === "mouseMoved" ? "none" : "left",
+      buttons: type === "mousePressed" ? 1 : 0, clickCount: type === "mouseMoved" ? 0 : 1,
+    });
   }
 
   async screenshot() {

@@ -20,7 +20,9 @@ constexpr int kMaxCatchUpFrames = 4;
 EM_JS(int, JsPageOption, (const char* name), { return Module.zalmoa.option(UTF8ToString(name)); });
 EM_ASYNC_JS(double, JsNextAnimationFrame, (), { return await Module.zalmoa.nextPaint(); });
 EM_ASYNC_JS(int, JsNextTestStep, (), { return await Module.zalmoa.nextTestStep(); });
-EM_JS(void, JsFrameDone, (double frames, int scene), { Module.zalmoa.frameDone(frames, scene); });
+EM_JS(void, JsFrameDone, (double frames, int scene, int battlePhase), {
+  Module.zalmoa.frameDone(frames, scene, battlePhase);
+});
 EM_JS(void, JsGameEnded, (int started), { Module.zalmoa.gameEnded(started != 0); });
 // clang-format on
 
@@ -36,7 +38,7 @@ struct WebGame {
   bool Frame() {
     const bool going = RunFrame(*state, platform);
     ++frames;
-    JsFrameDone(frames, static_cast<int>(state->scene));
+    JsFrameDone(frames, static_cast<int>(state->scene), static_cast<int>(state->battle.phase));
     return going;
   }
 };

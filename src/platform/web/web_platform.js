@@ -150,6 +150,7 @@ class ZalmoaWeb {
     this.image = this.context2d.createImageData(ZALMOA_WIDTH, ZALMOA_HEIGHT);
     this.frames = 0;
     this.scene = 0;
+    this.battlePhase = 0;
     this.presented = 0;
     this.ended = false;
     this.onEnded = null;
@@ -276,9 +277,11 @@ class ZalmoaWeb {
     }
   }
 
-  frameDone(frames, scene) {
+  // Where the game is, for the page and its tests: frames run, the scene and the battle's phase.
+  frameDone(frames, scene, battlePhase) {
     this.frames = frames;
     this.scene = scene;
+    this.battlePhase = battlePhase;
   }
 
   gameEnded(started) {
