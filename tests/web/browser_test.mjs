@@ -192,6 +192,11 @@ const tests = {
       writeFileSync(join(work, "page-opening.png"), await browser.screenshot());
       const scene = await browser.evaluate("zalmoa.scene");
       if (scene !== 1) throw new Error(`the battle should still run after its opening; scene is ${scene}`);
+      // Escape ends the game, as on the desktop; the page offers to play again.
+      for (const type of ["keyDown", "keyUp"]) {
+        await browser.page("Input.dispatchKeyEvent", { type, key: "Escape", code: "Escape", windowsVirtualKeyCode: 27 });
+      }
+      await browser.waitFor("zalmoa.ended && getComputedStyle(document.getElementById('ended')).display === 'flex'", 5000);
       const errors = browser.consoleLines.filter((line) => /zalmoa:|exception|Aborted/.test(line));
       if (errors.length) throw new Error(`the page reported:\n${errors.join("\n")}`);
     });
