@@ -11,7 +11,8 @@ namespace zalmoa {
 namespace {
 
 constexpr int kBitmapSize = 12;
-constexpr const char* kBitmapFaceFile = "/usr/share/fonts/X11/misc/f12.pcf.gz";
+// The set of the family that holds both widths: digits and Latin letters come out as crisp as the kana.
+constexpr const char* kBitmapFaceFile = "/usr/share/fonts/X11/misc/b12.pcf.gz";
 
 FT_Library Lib(void* p) { return static_cast<FT_Library>(p); }
 FT_Face Face(void* p) { return static_cast<FT_Face>(p); }
@@ -64,6 +65,10 @@ bool GlyphCache::Open(const char* outlineFontFile) {
   return open();
 }
 
+bool GlyphCache::bitmapHas(char32_t codepoint) const {
+  return bitmap_ && FT_Get_Char_Index(Face(bitmap_), codepoint) != 0;
+}
+
 int GlyphCache::FaceAscent(int pixelSize) {
   if (pixelSize == kBitmapSize && bitmap_) return static_cast<int>(Face(bitmap_)->size->metrics.ascender >> 6);
   if (!outline_) return pixelSize * 7 / 8;
@@ -77,7 +82,7 @@ int GlyphCache::FaceAscent(int pixelSize) {
 const Glyph* GlyphCache::Rasterise(char32_t codepoint, int pixelSize, Slot& slot, std::uint32_t key) {
   FT_Face face = nullptr;
   FT_Int32 flags = FT_LOAD_RENDER;
-  if (pixelSize == kBitmapSize && bitmap_ && FT_Get_Char_Index(Face(bitmap_), codepoint) != 0) {
+  if (pixelSize == kBitmapSize && bitmapHas(codepoint)) {
     face = Face(bitmap_);
     flags |= FT_LOAD_TARGET_MONO;
   } else if (outline_) {

@@ -8,6 +8,7 @@ GlyphCache::GlyphCache() = default;
 GlyphCache::~GlyphCache() = default;
 
 bool GlyphCache::Open(const char*) { return false; }
+bool GlyphCache::bitmapHas(char32_t) const { return false; }
 
 int GlyphCache::FaceAscent(int pixelSize) { return pixelSize * 7 / 8; }
 
