@@ -170,13 +170,18 @@ class ZalmoaWeb {
     return Number.isFinite(n) ? n : -1;
   }
 
-  // The largest whole number of device pixels per game pixel that fits the stage, at least one.
+  // The largest whole number of device pixels per game pixel that fits the stage, at least one,
+  // centred on whole device pixels so that every game pixel covers the same square.
   fit() {
     const ratio = window.devicePixelRatio || 1;
     const room = this.stage.getBoundingClientRect();
     const scale = Math.max(1, Math.floor(Math.min((room.width * ratio) / ZALMOA_WIDTH, (room.height * ratio) / ZALMOA_HEIGHT)));
-    this.canvas.style.width = `${(ZALMOA_WIDTH * scale) / ratio}px`;
-    this.canvas.style.height = `${(ZALMOA_HEIGHT * scale) / ratio}px`;
+    const width = ZALMOA_WIDTH * scale, height = ZALMOA_HEIGHT * scale;
+    const style = this.canvas.style;
+    style.width = `${width / ratio}px`;
+    style.height = `${height / ratio}px`;
+    style.left = `${Math.round(room.left * ratio + Math.max(0, room.width * ratio - width) / 2) / ratio - room.left}px`;
+    style.top = `${Math.round(room.top * ratio + Math.max(0, room.height * ratio - height) / 2) / ratio - room.top}px`;
   }
 
   // Page coordinates back to the game's 640 × 480, whatever the scale and the letterbox.
