@@ -38,7 +38,6 @@ EM_JS(void, JsTakeInput, (int* out), {
   HEAP32[(out >> 2) + 1] = input.y;
   HEAP32[(out >> 2) + 2] = input.down ? 1 : 0;
   HEAP32[(out >> 2) + 3] = input.escape ? 1 : 0;
-  HEAP32[(out >> 2) + 4] = input.closed ? 1 : 0;
 });
 
 EM_JS(void, JsPlaySound, (int index), { Module.zalmoa.audio.playSound(index); });
@@ -123,18 +122,18 @@ void WebPlatform::KeepNewSave() {
   keptSaveSize_ = size;
 }
 
+// A page is never closed under a running game: closing the tab ends everything at once.
 bool WebPlatform::ProcessMessages() {
   if (!inputTaken_) TakeFrameInput();
-  return !closed_;
+  return true;
 }
 
 void WebPlatform::TakeFrameInput() {
   inputTaken_ = true;
-  int raw[5] = {};
+  int raw[4] = {};
   JsTakeInput(raw);
   input_.pointer = {raw[0], raw[1], raw[2] != 0};
   input_.escape = raw[3] != 0;
-  closed_ = raw[4] != 0;
   if (fixedClock_) return;
   const std::time_t t = std::time(nullptr);
   std::tm local{};

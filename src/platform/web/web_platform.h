@@ -54,7 +54,6 @@ class WebPlatform final : public SoftwarePlatform {
   bool fixedClock_;
   std::string savePath_;
   bool looping_ = false;
-  bool closed_ = false;
   bool inputTaken_ = false;
   FrameInput input_;
   std::array<int, kMusicCount> musicVolume_{};

@@ -229,7 +229,7 @@ class ZalmoaWeb {
   takeInput() {
     if (this.testMode) return this.test.takeInput();
     const live = this.live;
-    const input = { x: live.x, y: live.y, down: live.down || live.pressSeen, escape: live.escapeHeld || live.escapeSeen, closed: false };
+    const input = { x: live.x, y: live.y, down: live.down || live.pressSeen, escape: live.escapeHeld || live.escapeSeen };
     live.pressSeen = false;
     live.escapeSeen = false;
     return input;
@@ -327,7 +327,7 @@ class ZalmoaTestDriver {
   }
 
   takeInput() {
-    const input = { ...this.input, closed: false };
+    const input = { ...this.input };
     this.input.escape = false;  // Escape is down for one frame
     return input;
   }
