@@ -144,8 +144,7 @@ const tests = {
       const scale = box[2] / 640;
       if (!Number.isInteger(scale) || box[3] !== 480 * scale) throw new Error(`the canvas is not scaled by a whole number: ${box}`);
       const at = (x, y) => [box[0] + (x + 0.5) * scale, box[1] + (y + 0.5) * scale];
-      // The game takes the pointer's place at the end of a frame and a press at its start, so a
-      // player's pointer rests on a thing for a frame before the click lands there.
+      // A player's click: the pointer comes to rest on a thing, then presses.
       const click = async (x, y) => {
         await browser.mouse("mouseMoved", ...at(x, y));
         const frame = await browser.evaluate("zalmoa.frames");
@@ -176,7 +175,9 @@ const tests = {
       // oldest; the stage select's track loops.
       const wanted = { decoded: 8, voices: 3, oldestRestarted: true, othersPlay: true, music: [0, true] };
       if (JSON.stringify(audio) !== JSON.stringify(wanted)) throw new Error(`audio: ${JSON.stringify(audio)}`);
-      await click(100, 150);
+      // A tap, as on a touch screen: the pointer arrives with the press.
+      await browser.mouse("mousePressed", ...at(100, 150));
+      await browser.mouse("mouseReleased", ...at(100, 150));
       await browser.waitFor("zalmoa.scene === 8", 5000);
       await browser.waitFor("zalmoa.scene === 1", 10000);
       writeFileSync(join(work, "page-battle.png"), await browser.screenshot());
@@ -184,7 +185,8 @@ const tests = {
       // target; the attack must start.
       await browser.waitFor("zalmoa.scene === 1 && zalmoa.battlePhase === 0", 30000);
       await click(80, 300);
-      await browser.waitFor("zalmoa.battlePhase === 0");
+      const picked = await browser.evaluate("zalmoa.frames");
+      await browser.waitFor(`zalmoa.frames > ${picked + 20}`);
       await click(545, 215);
       await browser.waitFor("zalmoa.battlePhase !== 0", 5000);
       const frames = await browser.evaluate("zalmoa.frames");

@@ -156,6 +156,7 @@ class ZalmoaWeb {
     this.onEnded = null;
     this.saveRefused = false;
     this.live = { x: 0, y: 0, down: false, pressSeen: false, escapeHeld: false, escapeSeen: false };
+    this.taken = { x: 0, y: 0 };  // the pointer as the last frame took it
     this.test = new ZalmoaTestDriver(this);
     this.listen();
     this.fit();
@@ -229,9 +230,19 @@ class ZalmoaWeb {
   takeInput() {
     if (this.testMode) return this.test.takeInput();
     const live = this.live;
-    const input = { x: live.x, y: live.y, down: live.down || live.pressSeen, escape: live.escapeHeld || live.escapeSeen };
-    live.pressSeen = false;
+    // The game learns where the pointer is at the end of a frame and reads a press at the start of
+    // the next, so a tap that brings the pointer to a new place (a touch screen, a jump between
+    // frames) shows the place for one frame before its press counts.
+    const moved = live.x !== this.taken.x || live.y !== this.taken.y;
+    const holdPress = live.pressSeen && moved;
+    const input = {
+      x: live.x, y: live.y,
+      down: holdPress ? false : live.down || live.pressSeen,
+      escape: live.escapeHeld || live.escapeSeen,
+    };
+    live.pressSeen = holdPress;
     live.escapeSeen = false;
+    this.taken = { x: live.x, y: live.y };
     return input;
   }
 
