@@ -6,9 +6,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
   src/app/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
-# The command line, the scenario runner and recordings are the desktop's.
+# The command line, its settings file, the scenario runner and recordings are the desktop's.
 list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
-  "src/app/(main|scenario_runner|session_recording|command_line|script_support)\\.cpp$")
+  "src/app/(main|scenario_runner|session_recording|command_line|script_support|settings)\\.cpp$")
 foreach(file platform canvas frame_log random_stream bmp software_platform glyph_atlas instance_lock)
   list(APPEND ZALMOA_WEB_SOURCES src/platform/${file}.cpp)
 endforeach()

@@ -43,6 +43,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (const char* v = value("a file")) cl.recordPath = v;
     } else if (arg == "--replay") {
       if (const char* v = value("a file")) cl.replayPath = v;
+    } else if (arg == "--lang") {
+      if (const char* v = value("a language (ja or en)")) {
+        cl.language = languageOfCode(v);
+        if (!cl.language) cl.error = std::string("--lang knows ja and en, not ") + v;
+      }
     } else if (arg == "--mute") {
       cl.platform.mute = true;
     } else if (arg == "--seed" || arg == "--scale") {
@@ -57,6 +62,7 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         cl.platform.seed = static_cast<std::uint64_t>(n);
       } else {
         cl.platform.scale = static_cast<int>(n > 16 ? 16 : n);
+        cl.scaleGiven = true;
       }
     } else if (!arg.empty() && arg[0] == '-') {
       cl.error = "unknown option " + std::string(arg);
@@ -106,7 +112,8 @@ void ResolveGameDirectories(CommandLine& cl) {
       if (HoldsAssets(installed)) cl.platform.assetDir = installed;
     }
   }
-  if (!cl.saveDirGiven && !assetsHere) {
+  cl.savesInDataHome = !cl.saveDirGiven && !assetsHere;
+  if (cl.savesInDataHome) {
     cl.platform.saveDir = PlayerDataDir();
     std::error_code ignored;
     std::filesystem::create_directories(cl.platform.saveDir, ignored);
@@ -120,14 +127,23 @@ void PrintUsage() {
       "\n"
       "ザルモア回廊 1.2, a skill-duel game.\n"
       "\n"
+      "How to play: click an open stage (the chest is your skill box). In battle click one of your\n"
+      "ten skill rows, then the ring the balloon asks for: yourself, the opponent or the field object.\n"
+      "Bring the opponent's life to 0. Pictures and more: \"How to play\" in the README.\n"
+      "\n"
+      "Keys: Escape quits, F11 full screen, F12 screenshot, [ and ] music volume,\n"
+      "- and = effects volume, M sound on/off. The game remembers them, the scale and the language\n"
+      "in ~/.config/zalmoa/settings.ini (a checkout or --save-dir: beside the saves).\n"
+      "\n"
       "Options:\n"
       "  --assets DIR     read the pictures, sounds and music from DIR (default: the working\n"
       "                   directory when it holds them, else the installed ones)\n"
       "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: beside pictures in the working\n"
       "                   directory, else ~/.local/share/zalmoa)\n"
       "  --seed N         seed the game's random numbers with N (default: the clock; 0 when headless)\n"
-      "  --scale N        open the window N times the game's 640 x 480\n"
+      "  --scale N        open the window N times the game's 640 x 480 (0: the largest that fits)\n"
       "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"
+      "  --lang LANG      draw the game's texts in English (en) or Japanese (ja, the default)\n"
       "  --mute           no sound or music\n"
       "  --record FILE    play, and write the session to FILE as a headless script\n"
       "  --replay FILE    show a recorded session (or any script's input) in the window\n"

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "catalogue/language.h"
 #include "platform/platform_config.h"
 
 namespace zalmoa {
@@ -14,8 +16,11 @@ struct CommandLine {
   std::string script;
   std::string recordPath;  // --record: write the session as a headless script
   std::string replayPath;  // --replay: play a recorded session in the window
+  std::optional<Language> language;  // --lang; unset: the settings file's, else Japanese
   bool assetDirGiven = false;
   bool saveDirGiven = false;
+  bool scaleGiven = false;  // --scale, 0 (fit the desktop) included
+  bool savesInDataHome = false;  // set by ResolveGameDirectories: saves in the player's data directory
   std::string error;  // non-empty when the arguments make no sense
 };
 

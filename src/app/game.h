@@ -16,10 +16,6 @@ bool RunFrame(GameState& game, Platform& platform);
 
 void ShutDown(Platform& platform);
 
-// Makes ready the glyphs of every text the game can show, at every size it is drawn at. Start-up
-// calls it; the browser's glyph atlas is made from it.
-void PrepareGameTexts(Platform& platform);
-
 // The whole program: 0 after a normal end, -1 when the platform cannot be initialised.
 int RunGame(GameState& game, Platform& platform);
 

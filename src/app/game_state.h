@@ -8,6 +8,7 @@
 #include "battle/battle_screen.h"
 #include "battle/battle_state.h"
 #include "box/skill_box.h"
+#include "catalogue/language.h"
 #include "platform/platform.h"
 #include "progress/result_screen.h"
 #include "progress/save_file.h"
@@ -32,6 +33,9 @@ struct GameState {
   Colour blueColour{45, 135, 255};
   Colour skyColour{0, 0, 0};
   int fontSize = 12;
+  // Which texts the screens draw. Chosen before start-up and never changed by play; no rule reads it,
+  // so it is neither a state path nor part of a recording's fingerprint.
+  Language language = Language::Japanese;
 
   // persisted: progress, the player's column (player.column) and the owned counts
   int progress = 0;

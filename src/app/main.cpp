@@ -7,6 +7,7 @@
 #include "app/scenario_runner.h"
 #include "app/script_support.h"
 #include "app/session_recording.h"
+#include "app/settings.h"
 #include "platform/asset_check.h"
 
 #ifndef ZALMOA_NO_SDL
@@ -20,9 +21,18 @@ namespace {
 // The window's game, optionally recorded to a script or driven by one.
 int PlayInWindow(CommandLine cl) {
   ResolveGameDirectories(cl);
+  const std::string settingsPath = SettingsPathFor(cl.platform.saveDir, cl.savesInDataHome);
+  Settings stored;
+  std::string warning;
+  LoadSettings(settingsPath, stored, warning);
+  if (!warning.empty()) std::fprintf(stderr, "zalmoa: %s: %s\n", settingsPath.c_str(), warning.c_str());
+  Settings settings = WithCommandLine(stored, cl);
+
   auto game = std::make_unique<GameState>();
   game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
+  game->language = settings.language;
   PlatformConfig config = cl.platform;
+  ApplySettings(settings, config);
 
   SessionScript replay;
   if (!cl.replayPath.empty()) {
@@ -56,7 +66,11 @@ int PlayInWindow(CommandLine cl) {
     if (platform.framesBegun() != begun) recorder.Frame(platform.frameInput());
   }
   recorder.Finish(!platform.frameInput().escape);
+  settings.desktop = platform.desktopChoices();
   ShutDown(platform);
+  // Only a change is written, so a player who never changes anything has no settings file.
+  if ((settings != stored || !warning.empty()) && !SaveSettings(settingsPath, settings))
+    std::fprintf(stderr, "zalmoa: could not remember the settings in %s\n", settingsPath.c_str());
   return 0;
 }
 #endif
@@ -76,7 +90,7 @@ int main(int argc, char** argv) {
     case Mode::Version: std::printf("zalmoa %s\n", ZALMOA_VERSION); return 0;
     case Mode::ListPaths: return ListStatePaths();
     case Mode::CheckAssets: return CheckAssets(cl.platform.assetDir, stdout) ? 0 : 1;
-    case Mode::Headless: return RunScenario(cl.platform, cl.script.c_str());
+    case Mode::Headless: return RunScenario(cl.platform, cl.script.c_str(), cl.language.value_or(Language::Japanese));
     case Mode::Play: break;
   }
 #ifdef ZALMOA_NO_SDL

@@ -56,9 +56,10 @@ bool IsPictureDraw(DrawKind kind) {
 
 class ScenarioRunner {
  public:
-  ScenarioRunner(const PlatformConfig& config, const char* scriptPath)
+  ScenarioRunner(const PlatformConfig& config, const char* scriptPath, Language language)
       : platform_(config), game_(std::make_unique<GameState>()), scriptPath_(scriptPath) {
     game_->saveFiles = PrepareSaveFiles(config.saveDir);
+    game_->language = language;
   }
 
   int Run() {
@@ -423,8 +424,8 @@ class ScenarioRunner {
 
 }  // namespace
 
-int RunScenario(const PlatformConfig& config, const char* scriptPath) {
-  ScenarioRunner runner(config, scriptPath);
+int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language) {
+  ScenarioRunner runner(config, scriptPath, language);
   return runner.Run();
 }
 

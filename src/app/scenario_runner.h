@@ -2,11 +2,12 @@
 // the game did. Exit status 0 when every expectation held, 1 when one failed, 2 for a script error.
 #pragma once
 
+#include "catalogue/language.h"
 #include "platform/platform_config.h"
 
 namespace zalmoa {
 
-int RunScenario(const PlatformConfig& config, const char* scriptPath);
+int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language = Language::Japanese);
 // Prints every state path scripts may set or check.
 int ListStatePaths();
 

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "battle/battle_screen.h"
+#include "catalogue/game_texts.h"
 #include "catalogue/skill_catalogue.h"
 #include "box/skill_box_screen.h"
 #include "progress/save_game.h"
@@ -44,28 +45,12 @@ void ShowLoadingStep(Platform& platform, int step) {
   platform.Flip();
 }
 
-// Every text the catalogue can show, rasterised now so no frame has to.
-void PrepareCatalogueTexts(Platform& platform) {
-  platform.PrepareText(" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~",
-                       12);
-  for (SkillId id = 0; id <= kSkillCount; ++id) {
-    platform.PrepareText(nameOf(id), 12);
-    platform.PrepareText(salvageNameOf(id), 12);
-    platform.PrepareText(balloonNameOf(id), 12);
-    for (std::string_view line : boxLinesOf(id)) platform.PrepareText(line, 12);
-    for (std::string_view line : resultLinesOf(id)) platform.PrepareText(line, 12);
-    for (std::string_view line : panelLinesOf(id)) platform.PrepareText(line, 12);
-  }
+// Every text the game can show in its language, rasterised now so no frame has to.
+void PrepareShownTexts(const GameState& game, Platform& platform) {
+  ForEachShownText(game.language, [&platform](const ShownText& shown) { platform.PrepareText(shown.text, shown.pixelSize); });
 }
 
 }  // namespace
-
-void PrepareGameTexts(Platform& platform) {
-  PrepareCatalogueTexts(platform);
-  PrepareStageIntroTexts(platform);
-  PrepareSkillBoxTexts(platform);
-  PrepareBattleScreenTexts(platform);
-}
 
 bool StartUp(GameState& game, Platform& platform) {
   if (!platform.Initialise()) return false;
@@ -105,7 +90,7 @@ bool StartUp(GameState& game, Platform& platform) {
     platform.LoadSound(sound);
     platform.SetSoundVolume(sound, volume);
   }
-  PrepareGameTexts(platform);
+  PrepareShownTexts(game, platform);
   ShowLoadingStep(platform, 5);
 
   platform.LoadMusic(Music::M1);

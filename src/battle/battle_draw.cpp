@@ -50,14 +50,7 @@ void DrawBattleAction(GameState& game, Platform& platform) {
 void DrawBattleOverlay(GameState& game, Platform& platform) {
   DrawLifelineSprite(game, platform);  // 20
   DrawDefeatBanner(game, platform);    // 20
-  DrawTurnWord(platform);              // 21
-}
-
-void PrepareBattleScreenTexts(Platform& platform) {
-  PrepareReadoutTexts(platform);
-  PrepareBalloonTexts(platform);
-  PrepareMashTexts(platform);
-  PreparePanelTexts(platform);
+  DrawTurnWord(game, platform);        // 21
 }
 
 }  // namespace zalmoa

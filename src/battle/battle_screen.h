@@ -20,8 +20,4 @@ struct BattleScreen {
   int cardShift = 0;
 };
 
-// Makes the glyphs of every fixed word of the battle screen and the card ready at start-up, so that
-// no battle frame has to make one.
-void PrepareBattleScreenTexts(Platform& platform);
-
 }  // namespace zalmoa

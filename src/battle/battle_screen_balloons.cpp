@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "battle/battle_screen_layers.h"
+#include "catalogue/game_texts.h"
 
 namespace zalmoa {
 namespace {
@@ -21,18 +22,18 @@ enum class Prompt { ChooseCommand, OpponentTarget, OwnTarget, Trigger, Sacrifice
 struct BalloonRow {
   Prompt prompt;
   int left, right, y, peak;
-  std::string_view text;
+  Phrase text;
   int textX, textY;
 };
 constexpr int kNoPeak = -1;
 constexpr std::array<BalloonRow, 7> kBalloons = {{
-    {Prompt::ChooseCommand, 10, 150, 235, 30, "コマンドスキルを選択", 30, 240},
-    {Prompt::OpponentTarget, 460, 560, 145, 540, "ターゲット選択", 480, 150},
-    {Prompt::OwnTarget, 30, 130, 145, 50, "ターゲット選択", 50, 150},
-    {Prompt::Trigger, 230, 330, 55, 310, "発動トリガー", 255, 60},
-    {Prompt::Sacrifice, 340, 500, 235, 360, "生贄に捧げるスキルを選択", 360, 240},
-    {Prompt::TargetSkill, 340, 460, 235, 360, "対象のスキルを選択", 360, 240},
-    {Prompt::Stalemate, 80, 400, 105, kNoPeak, "使用できるスキルを全て失い、手詰まり状態になりました", 100, 110},
+    {Prompt::ChooseCommand, 10, 150, 235, 30, Phrase::ChooseCommand, 30, 240},
+    {Prompt::OpponentTarget, 460, 560, 145, 540, Phrase::ChooseTarget, 480, 150},
+    {Prompt::OwnTarget, 30, 130, 145, 50, Phrase::ChooseTarget, 50, 150},
+    {Prompt::Trigger, 230, 330, 55, 310, Phrase::Trigger, 255, 60},
+    {Prompt::Sacrifice, 340, 500, 235, 360, Phrase::ChooseSacrifice, 360, 240},
+    {Prompt::TargetSkill, 340, 460, 235, 360, Phrase::ChooseTargetSkill, 360, 240},
+    {Prompt::Stalemate, 80, 400, 105, kNoPeak, Phrase::Stalemate, 100, 110},
 }};
 
 void DrawBalloonPieces(Platform& platform, const BalloonRow& row, int offset) {
@@ -43,12 +44,12 @@ void DrawBalloonPieces(Platform& platform, const BalloonRow& row, int offset) {
   if (row.peak != kNoPeak) platform.DrawTile(row.peak, row.y + 20, Sheet::Suuji, kTail + offset);
 }
 
-void DrawBalloon(Platform& platform, const BalloonRow& row) {
+void DrawBalloon(Platform& platform, const BalloonRow& row, Language language) {
   platform.SetBlend(BlendMode::Alpha, kFillAlpha);
   DrawBalloonPieces(platform, row, kFillOffset);
   platform.SetBlend(BlendMode::None, 0);
   DrawBalloonPieces(platform, row, 0);
-  platform.DrawText(row.textX, row.textY, row.text, kWhite);
+  platform.DrawText(row.textX, row.textY, phraseOf(row.text, language), kWhite);
 }
 
 bool asks(const GameState& game, Prompt prompt) {
@@ -80,21 +81,21 @@ constexpr std::array<int, 4> kSealFill = {85, 86, 86, 87};
 constexpr std::array<int, 4> kSealOutline = {80, 81, 81, 82};
 constexpr int kSealY = 75;
 
-void DrawSealNotice(Platform& platform, const Combatant& side, int x0) {
+void DrawSealNotice(Platform& platform, const Combatant& side, int x0, Language language) {
   if (!side.fireSealed && !side.iceSealed) return;
   platform.SetBlend(BlendMode::Alpha, kFillAlpha);
   for (int i = 0; i < 4; ++i) platform.DrawTile(x0 + 20 * i, kSealY, Sheet::Suuji, kSealFill[i]);
   platform.SetBlend(BlendMode::None, 0);
   for (int i = 0; i < 4; ++i) platform.DrawTile(x0 + 20 * i, kSealY, Sheet::Suuji, kSealOutline[i]);
   // Both seals at once write both words on the same spot.
-  if (side.fireSealed) platform.DrawText(x0 + 20, kSealY + 5, "火炎封印", kWhite);
-  if (side.iceSealed) platform.DrawText(x0 + 20, kSealY + 5, "氷結封印", kWhite);
+  if (side.fireSealed) platform.DrawText(x0 + 20, kSealY + 5, phraseOf(Phrase::FireSealed, language), kWhite);
+  if (side.iceSealed) platform.DrawText(x0 + 20, kSealY + 5, phraseOf(Phrase::IceSealed, language), kWhite);
 }
 
 void DrawSpentRowNotice(const GameState& game, Platform& platform) {
   const BattleState& b = game.battle;
   if (b.phase != BattlePhase::PlayerCommand || b.selectedRow < 1 || b.selectedRow > kRowCount) return;
-  if (game.player.row(b.selectedRow).ap < 1) platform.DrawText(30, 150, "APの残量切れ", kWhite);
+  if (game.player.row(b.selectedRow).ap < 1) platform.DrawText(30, 150, phraseOf(Phrase::OutOfAp, game.language), kWhite);
 }
 
 // Where the skill-name balloon goes this frame: over the player while he chooses, off screen while
@@ -120,16 +121,11 @@ void DrawSkillBalloonPieces(Platform& platform, const BattleScreen& screen, int 
 
 void DrawSpeechBalloons(const GameState& game, Platform& platform) {
   for (const BalloonRow& row : kBalloons) {
-    if (asks(game, row.prompt)) DrawBalloon(platform, row);
+    if (asks(game, row.prompt)) DrawBalloon(platform, row, game.language);
   }
-  DrawSealNotice(platform, game.player, 30);
-  DrawSealNotice(platform, game.opponent, 500);
+  DrawSealNotice(platform, game.player, 30, game.language);
+  DrawSealNotice(platform, game.opponent, 500, game.language);
   DrawSpentRowNotice(game, platform);
-}
-
-void PrepareBalloonTexts(Platform& platform) {
-  for (const BalloonRow& row : kBalloons) platform.PrepareText(row.text, 12);
-  for (const std::string_view word : {"火炎封印", "氷結封印", "APの残量切れ"}) platform.PrepareText(word, 12);
 }
 
 void DrawSkillNameBalloon(GameState& game, Platform& platform) {
@@ -141,7 +137,8 @@ void DrawSkillNameBalloon(GameState& game, Platform& platform) {
   platform.SetBlend(BlendMode::None, 0);
   MoveSkillBalloon(b, screen);
   DrawSkillBalloonPieces(platform, screen, kLeftEnd, kMiddle, kRightEnd);
-  if (b.turn >= 1) platform.DrawText(screen.balloonX, screen.balloonY, balloonNameOf(b.currentSkill), kWhite);
+  if (b.turn >= 1) platform.DrawText(screen.balloonX, screen.balloonY, nameOf(b.currentSkill, NameStyle::SkillBalloon, game.language),
+                                     kWhite);
 }
 
 }  // namespace zalmoa

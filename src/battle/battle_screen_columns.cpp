@@ -70,7 +70,7 @@ void DrawSideColumn(const GameState& game, Platform& platform, const Combatant& 
     if (b.phase == BattlePhase::PlayerLantern && row == kRowCount) continue;  // row 10 rides the strips
     const int y = rowTextY(row);
     const Colour colour = rowColour(slot.skill, slot.ap, b, own, other);
-    platform.DrawText(25 + offset, y, nameOf(slot.skill), colour);
+    platform.DrawText(25 + offset, y, nameOf(slot.skill, NameStyle::Standard, game.language), colour);
     if (isAutoAbility(slot.skill)) continue;
     const int shift = slot.ap >= 10 ? -5 : 0;
     platform.DrawFormatted(130 + offset + shift, y, colour, "%d", slot.ap);
@@ -103,7 +103,7 @@ void DrawMiddleColumn(const GameState& game, Platform& platform) {
   for (int row = 1; row <= kRowCount; ++row) {
     const SkillId skill = b.mirrorColumn[row - 1];
     if (skill == NoSkill || !middleRowShown(b, row)) continue;
-    platform.DrawText(25 + offset, rowTextY(row), nameOf(skill), kWhite);
+    platform.DrawText(25 + offset, rowTextY(row), nameOf(skill, NameStyle::Standard, game.language), kWhite);
   }
 }
 

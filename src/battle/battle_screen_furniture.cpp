@@ -88,8 +88,9 @@ void DrawCardAndPicture(GameState& game, Platform& platform) {
 }
 
 void DrawNames(const GameState& game, Platform& platform) {
-  platform.DrawText(20, 10, kPlayerName, kWhite);
-  if (const Opponent* opponent = opponentOf(game.battle.stage)) platform.DrawText(520, 10, opponent->name, kWhite);
+  platform.DrawText(20, 10, phraseOf(Phrase::PlayerName, game.language), kWhite);
+  const std::string_view opponent = opponentNameOf(game.battle.stage, game.language);
+  if (!opponent.empty()) platform.DrawText(520, 10, opponent, kWhite);
 }
 
 }  // namespace zalmoa

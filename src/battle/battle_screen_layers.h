@@ -4,6 +4,7 @@
 
 #include "battle/battle_screen.h"
 #include "battle/battle_state.h"
+#include "catalogue/game_texts.h"
 #include "platform/platform.h"
 
 namespace zalmoa {
@@ -53,13 +54,7 @@ void DrawMoveOrderLabels(const GameState& game, Platform& platform);       // 18
 void DrawSpeechBalloons(const GameState& game, Platform& platform);        // 19
 void DrawSkillNameBalloon(GameState& game, Platform& platform);            // 19
 void DrawDefeatBanner(const GameState& game, Platform& platform);          // 20
-void DrawTurnWord(Platform& platform);                                     // 21
-
-// Each file's fixed words, for PrepareBattleScreenTexts.
-void PrepareReadoutTexts(Platform& platform);
-void PrepareBalloonTexts(Platform& platform);
-void PreparePanelTexts(Platform& platform);
-void PrepareMashTexts(Platform& platform);
+void DrawTurnWord(const GameState& game, Platform& platform);              // 21
 
 // The opponent's portrait picture for a stage in one of its three poses.
 enum class Pose { Idle, Hit, Action };

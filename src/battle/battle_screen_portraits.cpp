@@ -11,7 +11,6 @@ namespace zalmoa {
 namespace {
 
 constexpr int kPlayerX = 50, kOpponentX = 520, kPortraitTop = 190;
-constexpr std::string_view kMashWord = "レンダセヨ！";
 
 // On every portrait sheet the opponent's action pose lies two sheet rows below its idle picture and
 // its hit pose four rows below; only the idle picture blinks. The idle tile is the roster's.
@@ -101,9 +100,7 @@ void DrawMashCounter(const GameState& game, Platform& platform) {
   if (count < 1) return;
   if (count >= 10) platform.DrawTile(60, 130, Sheet::Suuji, count / 10 % 10);
   platform.DrawTile(73, 130, Sheet::Suuji, count % 10);
-  platform.DrawText(50, 160, kMashWord, kWhite);
+  platform.DrawText(50, 160, phraseOf(Phrase::MashPrompt, game.language), kWhite);
 }
-
-void PrepareMashTexts(Platform& platform) { platform.PrepareText(kMashWord, 12); }
 
 }  // namespace zalmoa

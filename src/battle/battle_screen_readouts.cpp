@@ -78,8 +78,8 @@ void DrawMoveOrderLabels(const GameState& game, Platform& platform) {
   if (b.turn < 1) return;
   const int firstX = b.opponentFirst ? 600 : 100;
   const int secondX = b.opponentFirst ? 100 : 600;
-  platform.DrawText(firstX, 10, "先手", kWhite);
-  platform.DrawText(secondX, 10, "後手", kWhite);
+  platform.DrawText(firstX, 10, phraseOf(Phrase::MovesFirst, game.language), kWhite);
+  platform.DrawText(secondX, 10, phraseOf(Phrase::MovesSecond, game.language), kWhite);
 }
 
 // Shown from the frame the player is knocked out (unless a Lifeline is about to revive him) or
@@ -91,12 +91,8 @@ void DrawDefeatBanner(const GameState& game, Platform& platform) {
   for (const BannerPiece& piece : kDefeatBanner) platform.DrawTile(piece.x, kBannerY, Sheet::Suuji, piece.tile);
 }
 
-void DrawTurnWord(Platform& platform) { platform.DrawText(170, 17, "ターン", kWhite); }
-
-void PrepareReadoutTexts(Platform& platform) {
-  for (const std::string_view word : {"ターン", "先手", "後手"}) platform.PrepareText(word, 12);
-  platform.PrepareText(kPlayerName, 12);
-  for (int stage = 1; stage <= kStageCount; ++stage) platform.PrepareText(opponentOf(stage)->name, 12);
+void DrawTurnWord(const GameState& game, Platform& platform) {
+  platform.DrawText(170, 17, phraseOf(Phrase::Turn, game.language), kWhite);
 }
 
 }  // namespace zalmoa

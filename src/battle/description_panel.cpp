@@ -2,6 +2,7 @@
 // power depends on and the expected damage or heal, or why it cannot be used now. The numbers are
 // the forecast's of this very frame, the ones the action will use; a random power shows its range.
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "app/game_state.h"
@@ -52,41 +53,48 @@ enum class Verdict {
   OnKind,          // the turn-parity skills: in every phase
 };
 
-constexpr std::string_view kExpectedDamage = "予定ダメージ";
-constexpr std::string_view kExpectedHeal = "予定回復量";
-constexpr std::string_view kAutoAbility = "【オート･アビリティ】";
-constexpr std::string_view kConditionNotMet = "条件を満たしていない為、発動不可";
+// A text on the card: a phrase of the text table, or digits that read the same in both languages.
+struct CardText {
+  std::optional<Phrase> phrase;
+  std::string_view digits;
+  std::string_view in(Language language) const { return phrase ? phraseOf(*phrase, language) : digits; }
+};
+constexpr CardText said(Phrase phrase) { return {phrase, {}}; }
+constexpr CardText digits(std::string_view text) { return {std::nullopt, text}; }
+constexpr CardText kExpectedDamage = said(Phrase::ExpectedDamage);
+constexpr CardText kExpectedHeal = said(Phrase::ExpectedHeal);
+constexpr CardText kAutoAbility = said(Phrase::AutoAbilityTag);
 
 struct PanelRow {
   SkillId skill;
-  std::string_view row9;
+  CardText row9;
   Value value9;
-  std::string_view row10;
+  CardText row10;
   Value value10;
-  std::string_view fixed = {};  // a fixed value text in place of value10
+  CardText fixed = {};  // a fixed value text in place of value10
   int fixedX = 0;               // its x from the text origin
   Verdict verdict = Verdict::Always;
 };
 
 using V = Value;
-constexpr std::string_view _ = {};  // the table's dash: nothing on that row
+constexpr CardText _ = {};  // the table's dash: nothing on that row
 
 constexpr std::array<PanelRow, kSkillCount + 1> kPanelRows = {{
     {NoSkill, _, V::None, _, V::None},
-    {ShockWave, "衝撃波のAP値", V::Power, kExpectedDamage, V::Power},
-    {FireBullet, "火炎スキルの発動回数", V::FireActivations, kExpectedDamage, V::Power},
-    {BubbleAttack, _, V::None, kExpectedDamage, V::None, "6", 155},
-    {Thunder, _, V::None, kExpectedDamage, V::None, "1～3", 155},
-    {Ichimokuren, "経過ターン", V::Turn, kExpectedDamage, V::Power},
-    {Sunshine, "サンシャインのAP値", V::SunshineAp, kExpectedHeal, V::SunshineAp},
+    {ShockWave, said(Phrase::ShockWaveAp), V::Power, kExpectedDamage, V::Power},
+    {FireBullet, said(Phrase::FireUses), V::FireActivations, kExpectedDamage, V::Power},
+    {BubbleAttack, _, V::None, kExpectedDamage, V::None, digits("6"), 155},
+    {Thunder, _, V::None, kExpectedDamage, V::None, said(Phrase::Range1To3), 155},
+    {Ichimokuren, said(Phrase::TurnsPassed), V::Turn, kExpectedDamage, V::Power},
+    {Sunshine, said(Phrase::SunshineAp), V::SunshineAp, kExpectedHeal, V::SunshineAp},
     {Moonlight, _, V::None, _, V::None},
     {Meteor, _, V::None, kExpectedDamage, V::Power},
-    {PetalStorm, _, V::None, kExpectedDamage, V::None, "7～10", 155},
-    {ThunderDragon, _, V::None, kExpectedDamage, V::None, "1～15", 155},
+    {PetalStorm, _, V::None, kExpectedDamage, V::None, said(Phrase::Range7To10), 155},
+    {ThunderDragon, _, V::None, kExpectedDamage, V::None, said(Phrase::Range1To15), 155},
     {PoisonSkull, _, V::None, kExpectedDamage, V::Power},
     {Tempest, _, V::None, _, V::None},
     {GoronGoron, _, V::None, kExpectedDamage, V::Power},
-    {IceBullet, "氷結スキルの発動回数", V::IceActivations, kExpectedDamage, V::Power},
+    {IceBullet, said(Phrase::IceUses), V::IceActivations, kExpectedDamage, V::Power},
     {Shining, _, V::None, _, V::None},
     {DarkMatango, _, V::None, kExpectedDamage, V::UserHitsTaken},
     {NullPhysical, _, V::None, kAutoAbility, V::None},
@@ -96,47 +104,47 @@ constexpr std::array<PanelRow, kSkillCount + 1> kPanelRows = {{
     {NullWind, _, V::None, kAutoAbility, V::None},
     {NullLight, _, V::None, kAutoAbility, V::None},
     {NullDark, _, V::None, kAutoAbility, V::None},
-    {Tornado, _, V::None, kExpectedDamage, V::None, "5～12", 155},
-    {Salamander, "火炎スキルの数", V::UserFire, kExpectedDamage, V::Power},
-    {Catfish, "ナマズのAP値", V::Power, kExpectedDamage, V::Power},
+    {Tornado, _, V::None, kExpectedDamage, V::None, said(Phrase::Range5To12), 155},
+    {Salamander, said(Phrase::FireHeld), V::UserFire, kExpectedDamage, V::Power},
+    {Catfish, said(Phrase::CatfishAp), V::Power, kExpectedDamage, V::Power},
     {StatueThrow, _, V::None, _, V::None},
     {MagesHeart, _, V::None, _, V::None},
     {Inferno, _, V::None, _, V::None},
-    {Lightning, "電撃スキルの数", V::UserElectric, kExpectedDamage, V::Power},
-    {CoralCrown, _, V::None, kExpectedHeal, V::None, "13～16", 150, Verdict::WhileAhead},
-    {BlizzardSword, _, V::None, kExpectedDamage, V::None, "13", 160, Verdict::WhileBehind},
+    {Lightning, said(Phrase::ElectricHeld), V::UserElectric, kExpectedDamage, V::Power},
+    {CoralCrown, _, V::None, kExpectedHeal, V::None, said(Phrase::Range13To16), 150, Verdict::WhileAhead},
+    {BlizzardSword, _, V::None, kExpectedDamage, V::None, digits("13"), 160, Verdict::WhileBehind},
     {ManaStone, _, V::None, kAutoAbility, V::None},
     {Shuffle, _, V::None, _, V::None},
     {Lantern, _, V::None, _, V::None},
     {TrojanHorse, _, V::None, kAutoAbility, V::None},
     {EvilWorm, _, V::None, _, V::None},
-    {DivinePunishment, "対戦相手の暗黒スキルの数", V::TargetDark, kExpectedDamage, V::PowerPO},
-    {LifeDrain, _, V::None, kExpectedDamage, V::None, "6", 160},
+    {DivinePunishment, said(Phrase::OpponentDarkHeld), V::TargetDark, kExpectedDamage, V::PowerPO},
+    {LifeDrain, _, V::None, kExpectedDamage, V::None, digits("6"), 160},
     {ElixirOfOblivion, _, V::None, _, V::None},
-    {MonsterFish, _, V::None, kExpectedDamage, V::None, "7", 155},
-    {FireWheel, _, V::None, kExpectedDamage, V::None, "7", 155},
-    {ThunderSword, _, V::None, kExpectedDamage, V::None, "14", 160, Verdict::WhileBehind},
-    {FireBlast, _, V::None, kExpectedDamage, V::None, "9", 160},
-    {FlashBeat, _, V::None, kExpectedDamage, V::None, "5", 160},
+    {MonsterFish, _, V::None, kExpectedDamage, V::None, digits("7"), 155},
+    {FireWheel, _, V::None, kExpectedDamage, V::None, digits("7"), 155},
+    {ThunderSword, _, V::None, kExpectedDamage, V::None, digits("14"), 160, Verdict::WhileBehind},
+    {FireBlast, _, V::None, kExpectedDamage, V::None, digits("9"), 160},
+    {FlashBeat, _, V::None, kExpectedDamage, V::None, digits("5"), 160},
     {StarPiece, _, V::None, _, V::None},
-    {PhilosophersStone, "光属性スキルの数", V::UserLight, kExpectedHeal, V::Power},
-    {BulletOfOblivion, _, V::None, kExpectedDamage, V::None, "15", 155},
+    {PhilosophersStone, said(Phrase::LightHeld), V::UserLight, kExpectedHeal, V::Power},
+    {BulletOfOblivion, _, V::None, kExpectedDamage, V::None, digits("15"), 155},
     {SoulSteal, _, V::None, _, V::None},
     {SevenStars, _, V::None, kAutoAbility, V::None},
-    {WindGodCloth, _, V::None, kExpectedDamage, V::None, "11～13", 155, Verdict::OnKind},
-    {ThunderGodDrum, _, V::None, kExpectedDamage, V::None, "12", 160, Verdict::OnKind},
+    {WindGodCloth, _, V::None, kExpectedDamage, V::None, said(Phrase::Range11To13), 155, Verdict::OnKind},
+    {ThunderGodDrum, _, V::None, kExpectedDamage, V::None, digits("12"), 160, Verdict::OnKind},
     {MegatonHammer, _, V::None, _, V::None},
     {SnakeHeart, _, V::None, kAutoAbility, V::None},
-    {BaroqueStone, _, V::None, kExpectedDamage, V::None, "2", 160},
-    {Poison, _, V::None, kExpectedDamage, V::None, "7", 160},
-    {DragonBreath, _, V::None, kExpectedDamage, V::None, "16", 160},
+    {BaroqueStone, _, V::None, kExpectedDamage, V::None, digits("2"), 160},
+    {Poison, _, V::None, kExpectedDamage, V::None, digits("7"), 160},
+    {DragonBreath, _, V::None, kExpectedDamage, V::None, digits("16"), 160},
     {Matryoshka, _, V::None, _, V::None},
     {Dispel, _, V::None, _, V::None},
     {SpiritStone, _, V::None, _, V::None},
     {Lifeline, _, V::None, kAutoAbility, V::None},
     {TwilightOrb, _, V::None, _, V::None},
     {NullMagic, _, V::None, kAutoAbility, V::None},
-    {Salvage, "↓最後に破壊されたスキル", V::None, _, V::LastDestroyed},
+    {Salvage, said(Phrase::LastDestroyedBelow), V::None, _, V::LastDestroyed},
 }};
 
 constexpr bool panelRowsInSkillOrder() {
@@ -193,7 +201,8 @@ bool valueOf(const PanelContext& at, Value value, int& out) {
   return false;
 }
 
-void DrawLabelled(const PanelContext& at, Platform& platform, int y, std::string_view label, Value value) {
+void DrawLabelled(const PanelContext& at, Platform& platform, int y, CardText text, Value value) {
+  const std::string_view label = text.in(at.game.language);
   if (!label.empty()) platform.DrawText(at.x0, y, label, kWhite);
   int number = 0;
   if (valueOf(at, value, number)) platform.DrawFormatted(at.x0 + kNumberX, y, kWhite, "%d", number);
@@ -219,27 +228,22 @@ Row10 row10Verdict(const PanelContext& at, const PanelRow& row) {
 void DrawRow10(const PanelContext& at, Platform& platform, const PanelRow& row) {
   switch (row10Verdict(at, row)) {
     case Row10::Nothing: return;
-    case Row10::NotMet: platform.DrawText(at.x0, kRow10Y, kConditionNotMet, kWhite); return;
+    case Row10::NotMet:
+      platform.DrawText(at.x0, kRow10Y, phraseOf(Phrase::ConditionNotMet, at.game.language), kWhite);
+      return;
     case Row10::Value: break;
   }
   if (row.value10 == V::LastDestroyed) {
-    platform.DrawText(at.x0, kRow10Y, salvageNameOf(at.game.battle.lastDestroyed), kWhite);
+    platform.DrawText(at.x0, kRow10Y, nameOf(at.game.battle.lastDestroyed, NameStyle::LastDestroyed, at.game.language),
+                      kWhite);
     return;
   }
   DrawLabelled(at, platform, kRow10Y, row.row10, row.value10);
-  if (!row.fixed.empty()) platform.DrawText(at.x0 + row.fixedX, kRow10Y, row.fixed, kWhite);
+  const std::string_view fixed = row.fixed.in(at.game.language);
+  if (!fixed.empty()) platform.DrawText(at.x0 + row.fixedX, kRow10Y, fixed, kWhite);
 }
 
 }  // namespace
-
-void PreparePanelTexts(Platform& platform) {
-  for (const std::string_view word : {kExpectedDamage, kExpectedHeal, kAutoAbility, kConditionNotMet})
-    platform.PrepareText(word, 12);
-  for (const PanelRow& row : kPanelRows) {
-    platform.PrepareText(row.row9, 12);
-    platform.PrepareText(row.fixed, 12);
-  }
-}
 
 // Layer 9, drawn by the forecast step right after it has set this frame's numbers.
 void DrawDescriptionPanel(GameState& game, Platform& platform) {
@@ -249,7 +253,7 @@ void DrawDescriptionPanel(GameState& game, Platform& platform) {
   const PanelContext at{game, phase, phase == PanelPhase::P ? Side::Player : Side::Opponent,
                         kPanelX + cardShiftFor(b.phase, game.screen.cardShift)};
   int y = kPanelY;
-  for (const std::string_view line : panelLinesOf(b.currentSkill)) {
+  for (const std::string_view line : panelLinesOf(b.currentSkill, game.language)) {
     platform.DrawText(at.x0, y, line, kWhite);
     y += kRowPitch;
   }

@@ -7,6 +7,7 @@
 #include "app/scenes.h"
 #include "box/box_layout.h"
 #include "box/skill_box_screen.h"
+#include "catalogue/game_texts.h"
 
 namespace zalmoa {
 namespace {
@@ -17,10 +18,6 @@ constexpr Colour kWhite{255, 255, 255};
 constexpr Colour kUnownedGrey{50, 50, 50};
 constexpr Colour kNewGold{200, 170, 10};
 constexpr Colour kFreeCountBlue{140, 150, 180};
-
-constexpr std::string_view kUnownedName = "－－－－－－";
-constexpr std::string_view kReturnLabel = "セレクト画面に戻る";
-constexpr std::string_view kNoData = "NO DATA";
 
 // The paper behind each box column, tiles of sheet d; x from the column's left edge.
 struct BackdropTile {
@@ -107,7 +104,7 @@ void DrawRowsTakingCopies(GameState& game, Platform& platform) {
     SkillId& skill = game.player.row(row).skill;
     if (!owns(game.box, skill)) skill = NoSkill;
     if (!isSkill(skill)) continue;
-    platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard), kWhite);
+    platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard, game.language), kWhite);
     game.box.available[static_cast<std::size_t>(skill)] -= 1;
   }
 }
@@ -146,10 +143,10 @@ void DrawSkillGrid(const GameState& game, Platform& platform) {
     const int x = slotNameX(place.column), y = slotTextY(place.line);
     const auto k = static_cast<std::size_t>(skill);
     if (!owns(game.box, skill)) {
-      platform.DrawText(x, y, kUnownedName, kUnownedGrey);
+      platform.DrawText(x, y, phraseOf(Phrase::UnownedSkill, game.language), kUnownedGrey);
       continue;
     }
-    const std::string_view name = nameOf(skill, NameStyle::Standard);
+    const std::string_view name = nameOf(skill, NameStyle::Standard, game.language);
     platform.DrawText(x, y, name, game.greyColour);
     if (game.box.available[k] >= 1) platform.DrawText(x, y, name, kWhite);
     if (game.box.available[k] >= 1 && game.box.newMark[k] == skill) platform.DrawText(x, y, name, kNewGold);
@@ -171,17 +168,19 @@ void DrawFreeCounts(const GameState& game, Platform& platform) {
 // frame whose placement was rolled back.
 void DrawDescription(const GameState& game, Platform& platform) {
   if (!owns(game.box, skillAtBoxSlot(game.boxScreen.boxCursor))) {
-    platform.DrawText(147, 40, kNoData, kWhite);
+    platform.DrawText(147, 40, phraseOf(Phrase::NoData, game.language), kWhite);
     return;
   }
   int y = 40;
-  for (std::string_view line : boxLinesOf(selectedRowSkill(game))) {
+  for (std::string_view line : boxLinesOf(selectedRowSkill(game), game.language)) {
     platform.DrawText(147, y, line, kWhite);
     y += 20;
   }
 }
 
-void DrawReturnLabel(Platform& platform) { platform.DrawText(17, 459, kReturnLabel, kWhite); }
+void DrawReturnLabel(const GameState& game, Platform& platform) {
+  platform.DrawText(17, 459, phraseOf(Phrase::ReturnToSelect, game.language), kWhite);
+}
 
 }  // namespace
 
@@ -199,11 +198,7 @@ void SkillBoxStep(GameState& game, Platform& platform) {
   DrawSkillGrid(game, platform);
   DrawFreeCounts(game, platform);
   DrawDescription(game, platform);
-  DrawReturnLabel(platform);
-}
-
-void PrepareSkillBoxTexts(Platform& platform) {
-  for (std::string_view text : {kUnownedName, kReturnLabel, kNoData}) platform.PrepareText(text, 12);
+  DrawReturnLabel(game, platform);
 }
 
 }  // namespace zalmoa

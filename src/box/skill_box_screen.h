@@ -13,6 +13,5 @@ void OpenSkillBox(GameState& game, Platform& platform);
 
 // The screen's own texts that the catalogue does not already hold, made ready at start-up so that
 // no frame of the box has to rasterise a glyph.
-void PrepareSkillBoxTexts(Platform& platform);
 
 }  // namespace zalmoa

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "catalogue/language.h"
+
 namespace zalmoa {
 
 // 0 is an empty command slot; 1..64 are skills. Arrays indexed by SkillId hold 66 entries (0..65).
@@ -117,6 +119,12 @@ std::span<const std::string_view> resultLinesOf(SkillId id);
 std::span<const std::string_view> panelLinesOf(SkillId id);
 std::span<const SkillId> elementGroup(Element element);  // the skills of one element, ascending
 std::string_view elementWord(Element element);          // 物理, 火炎 … ; "" for None
+
+// The same texts in a chosen language; Japanese gives exactly the lookups above.
+std::string_view nameOf(SkillId id, NameStyle style, Language language);
+std::span<const std::string_view> boxLinesOf(SkillId id, Language language);
+std::span<const std::string_view> resultLinesOf(SkillId id, Language language);
+std::span<const std::string_view> panelLinesOf(SkillId id, Language language);
 
 inline constexpr int kBoxSlotCount = 65;  // slot 0 holds no skill
 extern const std::array<SkillId, kBoxSlotCount> boxOrder;

@@ -66,6 +66,8 @@ class SoftwarePlatform : public Platform {
   bool OpenFonts();
   // Text from an atlas instead of faces; the faces are then never looked for.
   bool LoadGlyphAtlas(const char* path, std::string& error);
+  // The faces the game's text is drawn with, for what the window draws over the frame.
+  GlyphCache& glyphCache() { return glyphs_; }
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
 
  private:

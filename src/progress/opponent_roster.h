@@ -1,5 +1,5 @@
-// Who is met on which stage: the label the intro shows, the opponent's name and the portrait that
-// stage select, the intro and the battle start from.
+// Who is met on which stage: the portrait that stage select, the intro and the battle start from.
+// The opponents' names and the stage labels are texts of the catalogue's table (opponentNameOf).
 #pragma once
 
 #include <string_view>
@@ -13,13 +13,9 @@ inline constexpr int kExtraStage = 17;
 
 struct Opponent {
   int stage;
-  std::string_view label;
-  std::string_view name;
   Sheet portraitSheet;
   int portraitTile;
 };
-
-inline constexpr std::string_view kPlayerName = "アルベルト";
 
 // The roster row of a stage 1..17; nullptr for anything else (no stage, or the box button's 19).
 const Opponent* opponentOf(int stage);

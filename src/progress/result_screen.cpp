@@ -126,9 +126,9 @@ void DrawSlotTexts(GameState& game, Platform& platform, int t) {
     const SkillId shown = t < stopTime(i) ? game.result.rouletteIds[at(i)] : game.result.rewardSlots[at(i)];
     if (!isSkill(shown)) continue;
     const int y = kTextTop + kPictureSize * i;
-    platform.DrawText(kNameX, y, nameOf(shown, NameStyle::Standard), kWhite);
+    platform.DrawText(kNameX, y, nameOf(shown, NameStyle::Standard, game.language), kWhite);
     int line = 0;
-    for (const std::string_view text : resultLinesOf(shown))
+    for (const std::string_view text : resultLinesOf(shown, game.language))
       platform.DrawText(kLinesX, y + kLineHeight * line++, text, kWhite);
   }
 }

@@ -8,12 +8,12 @@
 
 #include "app/game_state.h"
 #include "app/scenes.h"
+#include "catalogue/game_texts.h"
 #include "progress/opponent_roster.h"
 
 namespace zalmoa {
 namespace {
 
-constexpr std::string_view kTypedPhrase = "Corvinian Bralke labyrinth";
 constexpr int kTimeStep = 5;      // t runs 5, 10, 15 ...: one letter every second frame
 constexpr int kLastTime = 400;    // the battle begins once t has passed this
 constexpr int kMusicTime = 300;
@@ -59,6 +59,19 @@ constexpr std::array<Swell, 5> kSwell = {{
     {380, 0, {0, 0, 0}},
 }};
 
+// The text table makes the intro's glyphs ready at these sizes.
+constexpr bool sizeIsPrepared(int size) {
+  for (int prepared : kIntroTextSizes)
+    if (prepared == size) return true;
+  return false;
+}
+constexpr bool everySizeIsPrepared() {
+  for (const Swell& swell : kSwell)
+    if (swell.fontSize != 0 && !sizeIsPrepared(swell.fontSize)) return false;
+  return sizeIsPrepared(kTypingFontSize);
+}
+static_assert(everySizeIsPrepared());
+
 void UseFontSize(GameState& game, Platform& platform, int size) {
   game.fontSize = size;
   platform.SetFontSize(size);
@@ -79,10 +92,11 @@ void ChangeFontAndColour(GameState& game, Platform& platform, int t) {
 }
 
 void DrawTitleCard(GameState& game, Platform& platform, int t) {
+  const std::string_view phrase = phraseOf(Phrase::IntroPhrase, game.language);
   if (const int shown = shownLetters(t); shown > 0)
-    platform.DrawText(10, 210, kTypedPhrase.substr(0, static_cast<std::size_t>(shown)), game.textColour);
-  const Opponent* opponent = opponentOf(game.battle.stage);
-  if (opponent) platform.DrawText(10, 250, opponent->label, game.textColour);
+    platform.DrawText(10, 210, phrase.substr(0, static_cast<std::size_t>(shown)), game.textColour);
+  const std::string_view label = stageLabelOf(game.battle.stage, game.language);
+  if (!label.empty()) platform.DrawText(10, 250, label, game.textColour);
   DrawOpponentPortrait(platform, game.battle.stage);
 }
 
@@ -95,16 +109,6 @@ void HandOverToBattle(GameState& game, Platform& platform) {
 }
 
 }  // namespace
-
-void PrepareStageIntroTexts(Platform& platform) {
-  const auto prepareAt = [&platform](int size) {
-    platform.PrepareText(kTypedPhrase, size);
-    for (int stage = 1; stage <= kStageCount; ++stage) platform.PrepareText(opponentOf(stage)->label, size);
-  };
-  prepareAt(kTypingFontSize);
-  for (const Swell& swell : kSwell)
-    if (swell.fontSize != 0) prepareAt(swell.fontSize);
-}
 
 void StageIntroStep(GameState& game, Platform& platform) {
   int& t = game.battle.phaseTimer;

@@ -7,6 +7,5 @@ class Platform;
 
 // The intro is the only screen that writes at sizes other than 12: its phrase and the stage labels
 // are made ready at start-up at every size it uses, so that no intro frame has to rasterise a glyph.
-void PrepareStageIntroTexts(Platform& platform);
 
 }  // namespace zalmoa

@@ -5,6 +5,7 @@ set -u
 zalmoa="$1"
 work="$2"
 build="$(dirname "$zalmoa")"
+root="$(cd "$(dirname "$0")/../.." && pwd)"
 rm -rf "$work" && mkdir -p "$work/home" "$work/elsewhere"
 fail() { echo "FAIL: $*"; exit 1; }
 
@@ -29,4 +30,31 @@ status=$?
 [ "$status" -eq 0 ] || fail "the installed game ended with $status: $(cat "$work/err")"
 [ -e "$work/home/.local/share/zalmoa/zalmoa.lock" ] || fail "the save directory is not ~/.local/share/zalmoa"
 [ -z "$(ls "$work/elsewhere")" ] || fail "the game wrote into the working directory"
+
+# The choices of one run are there in the next: the language given once stays, from
+# ~/.config/zalmoa/settings.ini. A damaged file costs one warning and the game still starts.
+run_installed() {
+  HOME="$work/home" XDG_DATA_HOME= XDG_CONFIG_HOME= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    "$prefix/bin/zalmoa" "$@" 2>"$work/err" &
+  local game=$!
+  sleep 2
+  kill -TERM "$game"
+  wait "$game" || fail "the installed game ended with $?: $(cat "$work/err")"
+}
+settings="$work/home/.config/zalmoa/settings.ini"
+[ ! -e "$settings" ] || fail "a run that changed nothing wrote $settings"
+run_installed --lang en
+grep -qx 'lang=en' "$settings" || fail "--lang en was not remembered: $(cat "$settings" 2>&1)"
+printf 'lang=en\nvolume=loud\n\001\002\n' > "$settings"
+run_installed
+[ "$(wc -l < "$work/err")" -eq 1 ] || fail "a damaged settings file should give one warning, not: $(cat "$work/err")"
+grep -q 'settings.ini: skipped line 2 (an unknown setting) and 1 more' "$work/err" || fail "the warning: $(cat "$work/err")"
+grep -qx 'lang=en' "$settings" || fail "the good line of a damaged file was lost"
+grep -q 'volume' "$settings" && fail "the damaged file was not mended"
+rm -rf "$work/home/.config"
+
+# Uninstalling as the README says leaves neither a file nor an empty folder under the prefix.
+"$root/scripts/uninstall" "$build" >/dev/null || fail "scripts/uninstall"
+left=$(find "$prefix" -mindepth 1)
+[ -z "$left" ] || fail "uninstalling left behind: $left"
 echo ok

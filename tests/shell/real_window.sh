@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real X window (Xvfb): its title and size, a player's clicks through stage 1 and
-# a command on the opponent, Escape's exit status, a refused second copy, and a recording of it
-# all that the headless runner replays to the same state, frame for frame.
+# a command on the opponent, the sound keys remembered, Escape's exit status, a refused second copy,
+# and a recording of it all that the headless runner replays to the same state, frame for frame.
 set -u
 zalmoa="$1"
 work="$2"
@@ -51,6 +51,8 @@ sleep 4            # the attack flies and lands
 # Without a window manager the keyboard follows the pointer; focus the window to be sure.
 xdotool mousemove $((left + 320)) $((top + 240))
 timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null
+# The sound keys: the effects two steps down and the sound off, remembered beside the saves.
+for key in minus minus m; do xdotool keydown "$key"; sleep 0.05; xdotool keyup "$key"; sleep 0.1; done
 ended=""
 for attempt in 1 2 3; do
   if [ "$attempt" -eq 3 ]; then xdotool key --window "$window" Escape; else xdotool keydown Escape; sleep 0.1; xdotool keyup Escape; fi
@@ -64,6 +66,9 @@ game=""
 kill "$xvfb" 2>/dev/null
 [ "$status" -eq 0 ] || fail "Escape ended the game with $status: $(cat "$work/game.err")"
 
+settings="$work/save/settings.ini"
+grep -qx 'effects=8' "$settings" && grep -qx 'mute=1' "$settings" && grep -qx 'scale=1' "$settings" ||
+  fail "the sound keys and the scale were not remembered: $(cat "$settings" 2>&1)"
 grep -q '^press' "$work/session.txt" || fail "the recording holds no press"
 grep -q '^escape' "$work/session.txt" || fail "the recording does not end with Escape"
 mkdir -p "$work/replay"

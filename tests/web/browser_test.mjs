@@ -62,10 +62,10 @@ function decodePng(bytes) {
 }
 
 // Runs a scenario script in the headless game against a save directory; its shots land in `dir`.
-function runNative(script, dir, saveDir) {
+function runNative(script, dir, saveDir, extra = []) {
   mkdirSync(saveDir, { recursive: true });
   execFileSync(options.zalmoa, ["--headless", "--seed", String(kSeed), "--assets", options.assets,
-    "--save-dir", saveDir, join(here, script)], { cwd: dir, stdio: ["ignore", "inherit", "inherit"] });
+    "--save-dir", saveDir, ...extra, join(here, script)], { cwd: dir, stdio: ["ignore", "inherit", "inherit"] });
 }
 
 // --- browser side ---
@@ -204,14 +204,19 @@ const tests = {
     });
   },
 
-  // The same seeded scenario gives the same canvas bytes natively headless and in the page.
+  // The same seeded scenario gives the same canvas bytes natively headless and in the page, in both
+  // languages (the page's text comes from the glyph atlas, the desktop's from its faces).
   async "pixel-identity"(work) {
-    runNative("opening.txt", work, join(work, "native-save"));
-    await withBrowser(`index.html?test&seed=${kSeed}`, async (browser) => {
-      const shots = await runInPage(browser, "opening.txt");
-      if (Object.keys(shots).length === 0) throw new Error("opening.txt takes no shots");
-      for (const [name, rgba] of Object.entries(shots)) compareShot(name, rgba, join(work, name));
-    });
+    for (const [language, extra, query] of [["ja", [], ""], ["en", ["--lang", "en"], "&lang=en"]]) {
+      const dir = join(work, language);
+      mkdirSync(dir, { recursive: true });
+      runNative("opening.txt", dir, join(dir, "native-save"), extra);
+      await withBrowser(`index.html?test&seed=${kSeed}${query}`, async (browser) => {
+        const shots = await runInPage(browser, "opening.txt");
+        if (Object.keys(shots).length === 0) throw new Error("opening.txt takes no shots");
+        for (const [name, rgba] of Object.entries(shots)) compareShot(`${language}/${name}`, rgba, join(dir, name));
+      });
+    }
   },
 
   // A save made in the page is the desktop's hako.txt byte for byte, and the game reads it back

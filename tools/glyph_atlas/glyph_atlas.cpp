@@ -1,10 +1,11 @@
-// zalmoa-glyph-atlas OUT [FONT]: prepares every text the game can show with the desktop's faces and
-// writes the glyphs they make to OUT, for the browser, which has no faces of its own. FONT names the
-// outline face, as the game's --font does.
+// zalmoa-glyph-atlas OUT [FONT]: prepares every text the game can show, in both languages, with the
+// desktop's faces and writes the glyphs they make to OUT, for the browser, which has no faces of its
+// own. FONT names the outline face, as the game's --font does.
 #include <cstdio>
 #include <string>
 
-#include "app/game.h"
+#include "catalogue/game_texts.h"
+#include "catalogue/language.h"
 #include "platform/software_platform.h"
 
 namespace zalmoa {
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zalmoa-glyph-atlas: no face to draw text with\n");
     return 1;
   }
-  PrepareGameTexts(platform);
+  for (Language language : kLanguages)
+    ForEachShownText(language, [&](const ShownText& shown) { platform.PrepareText(shown.text, shown.pixelSize); });
   std::string error;
   if (!platform.WriteGlyphAtlas(argv[1], error)) {
     std::fprintf(stderr, "zalmoa-glyph-atlas: %s\n", error.c_str());

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,34 @@ int DesktopScale() {
   return scale < 1 ? 1 : scale;
 }
 
+// The scale asked for, or the largest that fits when it is 0 or does not fit.
+int WindowScale(int asked) {
+  const int fits = DesktopScale();
+  if (asked <= 0) return fits;
+  if (asked <= fits) return asked;
+  std::fprintf(stderr, "zalmoa: a scale of %d does not fit the desktop; using %d\n", asked, fits);
+  return fits;
+}
+
+// The game's own level of a sound, times the player's volume in tenths; 0 when muted.
+int PlayerVolume(int gameVolume, int steps, bool mute) {
+  if (mute) return 0;
+  return MixerVolume(gameVolume) * steps / DesktopChoices::kVolumeSteps;
+}
+
+// Keys for the sound: [ and ] the music, - and = (or the keypad's - and +) the effects, M mute.
+enum class DesktopKey { None, MusicDown, MusicUp, EffectsDown, EffectsUp, Mute };
+DesktopKey desktopKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_LEFTBRACKET: return DesktopKey::MusicDown;
+    case SDLK_RIGHTBRACKET: return DesktopKey::MusicUp;
+    case SDLK_MINUS: case SDLK_KP_MINUS: return DesktopKey::EffectsDown;
+    case SDLK_EQUALS: case SDLK_PLUS: case SDLK_KP_PLUS: return DesktopKey::EffectsUp;
+    case SDLK_m: return DesktopKey::Mute;
+    default: return DesktopKey::None;
+  }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
@@ -49,7 +78,8 @@ bool SdlPlatform::Initialise() {
   sdlStarted_ = true;
   if (!OpenWindow()) return false;
   OpenAudio();
-  OpenFonts();
+  // The volume notice's glyphs are made now, so showing it creates nothing.
+  if (OpenFonts()) glyphCache().Prepare("Music Effects ■□ Sound off (M) No sound (--mute)", 12);
   if (!config().seeded) Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
   ticksPerFrame_ = SDL_GetPerformanceFrequency() / kFramesPerSecond;
   nextFrameAt_ = SDL_GetPerformanceCounter() + ticksPerFrame_;
@@ -57,13 +87,19 @@ bool SdlPlatform::Initialise() {
 }
 
 bool SdlPlatform::OpenWindow() {
-  const int scale = config().scale > 0 ? config().scale : DesktopScale();
+  const int scale = WindowScale(config().scale);
+  // High-DPI where the desktop offers it: the picture is still shown at a whole-number scale of the
+  // window's real pixels.
   window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                             kScreenHeight * scale, SDL_WINDOW_RESIZABLE);
+                             kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::fprintf(stderr, "zalmoa: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
+  // Smaller than the game's own size would crop it.
+  SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
+  choices_ = config().desktop;
+  if (choices_.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   // Let vsync pace the frames only where the display runs at 60 Hz; elsewhere our own clock does.
   SDL_DisplayMode mode;
   const bool display60 = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
@@ -147,13 +183,18 @@ bool SdlPlatform::ProcessMessages() {
     if (event.type == SDL_QUIT) closed_ = true;
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) pressSeen_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
-    if (event.type == SDL_KEYDOWN && !event.key.repeat) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+    if (event.type == SDL_KEYDOWN) {
       const SDL_Keycode key = event.key.keysym.sym;
+      // Volume keys repeat while held; the others act once per press.
+      if (!event.key.repeat || desktopKeyOf(key) != DesktopKey::Mute) PressDesktopKey(key);
+      if (event.key.repeat) continue;
       if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) ToggleFullscreen();
       if (key == SDLK_F12) screenshotWanted_ = true;
       if (key == SDLK_ESCAPE) escapeSeen_ = true;
     }
   }
+  if (minimised_ && !closed_) WaitWhileMinimised();
   if (!closed_ && !inputTaken_) TakeFrameInput();
   return !closed_;
 }
@@ -190,10 +231,80 @@ void SdlPlatform::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+DesktopChoices SdlPlatform::desktopChoices() const {
+  DesktopChoices choices = choices_;
+  if (window_) choices.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  return choices;
+}
+
+void SdlPlatform::PressDesktopKey(int key) {
+  const auto step = [](int& volume, int by) {
+    volume = std::clamp(volume + by, 0, DesktopChoices::kVolumeSteps);
+  };
+  switch (desktopKeyOf(key)) {
+    case DesktopKey::None: return;
+    case DesktopKey::MusicDown: step(choices_.musicVolume, -1); break;
+    case DesktopKey::MusicUp: step(choices_.musicVolume, 1); break;
+    case DesktopKey::EffectsDown: step(choices_.effectVolume, -1); break;
+    case DesktopKey::EffectsUp: step(choices_.effectVolume, 1); break;
+    case DesktopKey::Mute: choices_.mute = !choices_.mute; break;
+  }
+  ApplyVolumes();
+  ShowVolumeNotice();
+}
+
+void SdlPlatform::ApplyVolumes() {
+  if (!audio_) return;
+  for (int s = 0; s < kSoundCount; ++s)
+    if (Mix_Chunk* chunk = sounds_[static_cast<std::size_t>(s)])
+      Mix_VolumeChunk(chunk, PlayerVolume(soundVolume_[static_cast<std::size_t>(s)], choices_.effectVolume, choices_.mute));
+  if (currentMusic_ >= 0)
+    Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<std::size_t>(currentMusic_)], choices_.musicVolume, choices_.mute));
+}
+
+// "Music ■■■■■■■□□□  Effects ■■■■■■■■■■", or that sound is off.
+void SdlPlatform::ShowVolumeNotice() {
+  char text[128];
+  if (choices_.mute) {
+    std::snprintf(text, sizeof text, "%s", audio_ ? "Sound off (M)" : "No sound (--mute)");
+  } else {
+    const auto meter = [](char* out, int level) {
+      for (int i = 0; i < DesktopChoices::kVolumeSteps; ++i) out = std::strcpy(out, i < level ? "■" : "□") + 3;
+    };
+    char music[64] = {}, effects[64] = {};
+    meter(music, choices_.musicVolume);
+    meter(effects, choices_.effectVolume);
+    std::snprintf(text, sizeof text, "Music %s  Effects %s", music, effects);
+  }
+  notice_.Show(text);
+}
+
+// While the window is minimised the game stands still: no frames run, and the sound waits where it
+// was. The frame clock starts afresh afterwards, so nothing is caught up.
+void SdlPlatform::WaitWhileMinimised() {
+  if (audio_) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  }
+  SDL_Event event;
+  while (!closed_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
+    if (!SDL_WaitEventTimeout(&event, 100)) continue;
+    if (event.type == SDL_QUIT) closed_ = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
+  }
+  minimised_ = false;
+  if (audio_) {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+  nextFrameAt_ = SDL_GetPerformanceCounter() + ticksPerFrame_;
+}
+
 void SdlPlatform::Flip() {
   RenderFrame();
   if (screenshotWanted_) SaveScreenshot();
   Present();
+  notice_.Advance();
   WaitForNextFrame();
   inputTaken_ = false;
   ++replayFrame_;
@@ -244,6 +355,7 @@ void SdlPlatform::Present() {
     for (int y = 0; y < kScreenHeight; ++y)
       std::memcpy(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, src + y * kScreenWidth,
                   kScreenWidth * sizeof(std::uint32_t));
+    notice_.DrawOnto(pixels, pitch, glyphCache());
     SDL_UnlockTexture(texture_);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -279,7 +391,9 @@ void SdlPlatform::LoadMusic(Music music) {
 }
 
 void SdlPlatform::SetSoundVolume(Sound sound, int volume) {
-  if (Mix_Chunk* chunk = sounds_[static_cast<int>(sound)]) Mix_VolumeChunk(chunk, MixerVolume(volume));
+  soundVolume_[static_cast<int>(sound)] = volume;
+  if (Mix_Chunk* chunk = sounds_[static_cast<int>(sound)])
+    Mix_VolumeChunk(chunk, PlayerVolume(volume, choices_.effectVolume, choices_.mute));
 }
 
 void SdlPlatform::StartSound(Sound sound) {
@@ -297,7 +411,7 @@ void SdlPlatform::StartSound(Sound sound) {
 void SdlPlatform::PlayMusic(Music music, bool looped) {
   _Mix_Music* track = music_[static_cast<int>(music)];
   if (!track) return;
-  Mix_VolumeMusic(MixerVolume(musicVolume_[static_cast<int>(music)]));
+  Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<int>(music)], choices_.musicVolume, choices_.mute));
   if (Mix_PlayMusic(track, looped ? -1 : 0) == 0) currentMusic_ = static_cast<int>(music);
 }
 
@@ -310,7 +424,8 @@ void SdlPlatform::StopMusic(Music music) {
 
 void SdlPlatform::SetMusicVolume(Music music, int volume) {
   musicVolume_[static_cast<int>(music)] = volume;
-  if (audio_ && currentMusic_ == static_cast<int>(music)) Mix_VolumeMusic(MixerVolume(volume));
+  if (audio_ && currentMusic_ == static_cast<int>(music))
+    Mix_VolumeMusic(PlayerVolume(volume, choices_.musicVolume, choices_.mute));
 }
 
 void SdlPlatform::StopAllSound() {

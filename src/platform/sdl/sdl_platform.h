@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/frame_input.h"
+#include "platform/notice_overlay.h"
 #include "platform/software_platform.h"
 
 struct SDL_Window;
@@ -41,6 +42,9 @@ class SdlPlatform final : public SoftwarePlatform {
   void ShowCursor() override;
   DateTime now() override;
 
+  // The window and sound choices as the player has left them (full screen, mute, volumes).
+  DesktopChoices desktopChoices() const;
+
   // The input the current frame reads, taken once at its first message check.
   const FrameInput& frameInput() const { return input_; }
   // Frames that got as far as taking their input, i.e. that ran.
@@ -58,6 +62,10 @@ class SdlPlatform final : public SoftwarePlatform {
   void Present();
   void WaitForNextFrame();
   void ToggleFullscreen();
+  void PressDesktopKey(int key);
+  void ApplyVolumes();
+  void ShowVolumeNotice();
+  void WaitWhileMinimised();
   void TakeFrameInput();
   void SaveScreenshot();
   PointerState LivePointer();
@@ -73,6 +81,10 @@ class SdlPlatform final : public SoftwarePlatform {
   std::array<Mix_Chunk*, kSoundCount> sounds_{};
   std::array<_Mix_Music*, kMusicCount> music_{};
   std::array<int, kMusicCount> musicVolume_{};
+  std::array<int, kSoundCount> soundVolume_{};
+  DesktopChoices choices_;
+  bool minimised_ = false;
+  NoticeOverlay notice_;
   int currentMusic_ = -1;
 
   FrameInput input_;

@@ -1,6 +1,8 @@
 // The game in a web page. Start-up runs behind its own loading bar while the files arrive; then
 // the frame loop runs at 60 frames a second on the page's animation frames, with the window's
 // catch-up rule. In the page's test mode the loop waits for the test to ask for frames instead.
+// The page's address chooses: ?lang=en the English edition, ?seed=N the random numbers, ?mute
+// silence, ?test the test mode.
 #include <emscripten.h>
 
 #include <memory>
@@ -18,6 +20,7 @@ constexpr int kMaxCatchUpFrames = 4;
 
 // clang-format off
 EM_JS(int, JsPageOption, (const char* name), { return Module.zalmoa.option(UTF8ToString(name)); });
+EM_JS(int, JsPageInEnglish, (), { return Module.zalmoa.params.get("lang") === "en" ? 1 : 0; });
 EM_ASYNC_JS(double, JsNextAnimationFrame, (), { return await Module.zalmoa.nextPaint(); });
 EM_ASYNC_JS(int, JsNextTestStep, (), { return await Module.zalmoa.nextTestStep(); });
 EM_JS(void, JsFrameDone, (double frames, int scene, int battlePhase), {
@@ -81,6 +84,7 @@ int main() {
     config.seed = static_cast<std::uint64_t>(seed);
   }
   auto game = std::make_unique<WebGame>(config, testMode);
+  game->state->language = JsPageInEnglish() ? Language::English : Language::Japanese;
   if (!StartUp(*game->state, game->platform)) {
     JsGameEnded(0);
     return 1;

@@ -1,0 +1,93 @@
+// The words of the screens, in both languages: one table keyed by what each text says, with the
+// room in pixels the screen leaves for it (as a translator's string table gives a length limit).
+// The skills' names and description lines are in skill_catalogue.h; ForEachShownText walks both.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "catalogue/language.h"
+
+namespace zalmoa {
+
+enum class Phrase {
+  // battle: names, order of moves, turn
+  PlayerName,
+  MovesFirst,
+  MovesSecond,
+  Turn,
+  // battle: balloons and notices
+  ChooseCommand,
+  ChooseTarget,
+  Trigger,
+  ChooseSacrifice,
+  ChooseTargetSkill,
+  Stalemate,
+  FireSealed,
+  IceSealed,
+  OutOfAp,
+  MashPrompt,
+  // battle: the description panel's computed rows
+  ExpectedDamage,
+  ExpectedHeal,
+  AutoAbilityTag,
+  ConditionNotMet,
+  ShockWaveAp,
+  FireUses,
+  IceUses,
+  TurnsPassed,
+  SunshineAp,
+  FireHeld,
+  CatfishAp,
+  ElectricHeld,
+  OpponentDarkHeld,
+  LightHeld,
+  LastDestroyedBelow,
+  Range1To3,
+  Range7To10,
+  Range1To15,
+  Range5To12,
+  Range13To16,
+  Range11To13,
+  // skill box
+  ReturnToSelect,
+  UnownedSkill,
+  NoData,
+  // stage intro
+  IntroPhrase,
+  // the seventeen opponents, stage 1 first, and the stage labels the intro shows
+  OpponentName1,
+  OpponentName17 = OpponentName1 + 16,
+  StageLabel1,
+  StageLabel17 = StageLabel1 + 16,
+};
+inline constexpr int kPhraseCount = static_cast<int>(Phrase::StageLabel17) + 1;
+
+std::string_view phraseOf(Phrase phrase, Language language);
+// Stage 1..17; "" for anything else.
+std::string_view opponentNameOf(int stage, Language language);
+std::string_view stageLabelOf(int stage, Language language);
+
+// Room, in pixels from where a text starts, that the screens leave for the catalogue's texts at 12 px.
+inline constexpr int kSkillNameRoom = 96;       // a battle row before its AP; the skill-name balloon
+inline constexpr int kBoxLineRoom = 478;        // the skill box banner
+inline constexpr int kResultLineRoom = 374;     // a result slot's frame
+inline constexpr int kPanelLineRoom = 199;      // the battle card
+inline constexpr int kWholeWidth = 630;         // texts that have the screen to themselves
+inline constexpr int kNoRoomLimit = 1 << 20;    // glyphs made ready, not a text drawn as such
+// The sizes the stage intro draws its phrase and stage label at: typed, then swelling.
+inline constexpr int kIntroTextSizes[] = {14, 22, 23, 24, 25};
+
+// One text the game can draw, the size it is drawn at and the room it must fit.
+struct ShownText {
+  std::string_view text;
+  int pixelSize;
+  int room;
+};
+
+// Every text the game can draw in this language: phrases, skill names in every form, the three sets
+// of description lines, and the printable ASCII that numbers are formatted from. A text drawn at
+// several sizes comes once per size. Start-up prepares its glyphs from this walk.
+void ForEachShownText(Language language, const std::function<void(const ShownText&)>& visit);
+
+}  // namespace zalmoa
