@@ -139,6 +139,9 @@ const tests = {
   async "plays-through-the-page"(work) {
     await withBrowser("index.html", async (browser) => {
       await browser.waitFor("window.zalmoa && zalmoa.scene === 2 && zalmoa.frames > 30");
+      // Start-up showed its seven loading-bar steps before the first frame of play.
+      const shown = await browser.evaluate("zalmoa.presented - zalmoa.frames");
+      if (shown !== 7) throw new Error(`start-up showed ${shown} pictures, not the loading bar's 7 steps`);
       const box = await browser.evaluate(
         "(() => { const r = document.getElementById('screen').getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()");
       const scale = box[2] / 640;
