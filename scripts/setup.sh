@@ -48,3 +48,34 @@ zalmoa_build() {
   fi
   cmake --build "$dir" -j "$(nproc)" >&2 || exit 1
 }
+
+# The browser build: Debian's emscripten (no downloads) and Chromium for the tests in a real browser.
+ZALMOA_WEB_PACKAGES=(emscripten node-acorn nodejs)
+
+# zalmoa_build_web: the desktop build's pictures, sounds and glyph atlas (build/), then the game for
+# the browser and its page (build-web/).
+zalmoa_build_web() {
+  local native="$ZALMOA_ROOT/build" web="$ZALMOA_ROOT/build-web"
+  local launcher=()
+  if command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(dirname "$ZALMOA_ROOT")}" CCACHE_NOHASHDIR=1
+  fi
+  if [ ! -f "$native/CMakeCache.txt" ]; then
+    cmake -S "$ZALMOA_ROOT" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >&2 || exit 1
+  fi
+  cmake --build "$native" --target assets glyph_atlas -j "$(nproc)" >&2 || exit 1
+  # emscripten's optimizer finds acorn only where Debian keeps its Node modules.
+  local acorn
+  acorn="$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package.json$' || true)"
+  [ -n "$acorn" ] && export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+  if [ ! -f "$web/CMakeCache.txt" ]; then
+    emcmake cmake -S "$ZALMOA_ROOT" -B "$web" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" \
+      -DZALMOA_NATIVE_BUILD="$native" >&2 || exit 1
+  fi
+  cmake --build "$web" -j "$(nproc)" >&2 || exit 1
+  [ -f "$web/index.html" ] && [ -f "$web/zalmoa.wasm" ] && [ -f "$web/assets/glyphs.atlas" ] || {
+    echo "the browser build is incomplete in $web" >&2
+    exit 1
+  }
+}

@@ -10,7 +10,6 @@
 namespace zalmoa {
 namespace {
 
-constexpr std::size_t kSlotCount = 1 << 14;  // power of two, far more than the game's texts need
 constexpr int kBitmapSize = 12;
 // The set of the family that holds both widths: digits and Latin letters come out as crisp as the kana.
 constexpr const char* kBitmapFaceFile = "/usr/share/fonts/X11/misc/b12.pcf.gz";
@@ -70,29 +69,7 @@ bool GlyphCache::bitmapHas(char32_t codepoint) const {
   return bitmap_ && FT_Get_Char_Index(Face(bitmap_), codepoint) != 0;
 }
 
-char32_t GlyphCache::DecodeUtf8(std::string_view s, std::size_t& pos) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
-  const unsigned char lead = byte(pos);
-  const int extra = lead < 0x80 ? 0 : lead < 0xC0 ? -1 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-  if (extra < 0) {  // a stray continuation byte
-    ++pos;
-    return U'?';
-  }
-  if (pos + extra >= s.size()) {  // cut off at the end
-    pos = s.size();
-    return U'?';
-  }
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int i = 1; i <= extra; ++i) cp = cp << 6 | (byte(pos + i) & 0x3F);
-  pos += 1 + extra;
-  return cp;
-}
-
-void GlyphCache::Prepare(std::string_view utf8, int pixelSize) {
-  for (std::size_t pos = 0; pos < utf8.size();) Find(DecodeUtf8(utf8, pos), pixelSize);
-}
-
-int GlyphCache::Ascent(int pixelSize) {
+int GlyphCache::FaceAscent(int pixelSize) {
   if (pixelSize == kBitmapSize && bitmap_) return static_cast<int>(Face(bitmap_)->size->metrics.ascender >> 6);
   if (!outline_) return pixelSize * 7 / 8;
   if (outlineSize_ != pixelSize) {
@@ -100,18 +77,6 @@ int GlyphCache::Ascent(int pixelSize) {
     outlineSize_ = pixelSize;
   }
   return static_cast<int>(Face(outline_)->size->metrics.ascender >> 6);
-}
-
-const Glyph* GlyphCache::Find(char32_t codepoint, int pixelSize) {
-  if (!open() || pixelSize <= 0 || pixelSize > 255 || codepoint > 0xFFFFFF) return nullptr;
-  const std::uint32_t key = static_cast<std::uint32_t>(codepoint) << 8 | static_cast<std::uint32_t>(pixelSize);
-  std::size_t i = (key * 2654435761u) & (kSlotCount - 1);
-  for (std::size_t probes = 0; probes < kSlotCount; ++probes, i = (i + 1) & (kSlotCount - 1)) {
-    Slot& slot = slots_[i];
-    if (slot.key == key) return &slot.glyph;
-    if (slot.key == 0) return Rasterise(codepoint, pixelSize, slot, key);
-  }
-  return nullptr;
 }
 
 const Glyph* GlyphCache::Rasterise(char32_t codepoint, int pixelSize, Slot& slot, std::uint32_t key) {

@@ -1,9 +1,15 @@
 // Japanese text: glyphs are rasterised once and kept, so drawing text never creates anything.
 // 12 px text uses a crisp bitmap face; other sizes, and glyphs the bitmap face lacks, a Japanese
 // outline face found through fontconfig (or the one the player names).
+//
+// Where there are no faces (the browser), the glyphs come from an atlas file instead: the desktop
+// build prepares every text the game can show and writes what the faces made, so the browser draws
+// the same pixels.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,7 +31,7 @@ class GlyphCache {
 
   // Loads the faces. `outlineFontFile` may be empty (fontconfig chooses). False when no face loads.
   bool Open(const char* outlineFontFile);
-  bool open() const { return outline_ != nullptr || bitmap_ != nullptr; }
+  bool open() const { return outline_ != nullptr || bitmap_ != nullptr || atlasLoaded_; }
   // Whether the 12 px bitmap face draws this character itself (no outline stand-in).
   bool bitmapHas(char32_t codepoint) const;
 
@@ -37,12 +43,22 @@ class GlyphCache {
 
   static char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 
+  // Every glyph made so far, with the ascent of each size they come in. False, with a one-line
+  // reason, when the file cannot be written.
+  bool WriteAtlas(const char* path, std::string& error);
+  // Replaces the glyphs with an atlas's. False, with a one-line reason and nothing changed, when the
+  // file is missing or is not a whole, consistent atlas.
+  bool LoadAtlas(const char* path, std::string& error);
+
  private:
+  static constexpr std::size_t kSlotCount = 1 << 14;  // power of two, far more than the game's texts need
+  static constexpr std::int16_t kNoAscent = -32768;
   struct Slot {
     std::uint32_t key = 0;  // codepoint << 8 | size; 0 = empty
     Glyph glyph;
   };
   const Glyph* Rasterise(char32_t codepoint, int pixelSize, Slot& slot, std::uint32_t key);
+  int FaceAscent(int pixelSize);
 
   void* library_ = nullptr;  // FT_Library
   void* bitmap_ = nullptr;   // FT_Face, 12 px
@@ -50,6 +66,8 @@ class GlyphCache {
   int outlineSize_ = 0;
   std::vector<Slot> slots_;
   std::vector<std::uint8_t> atlas_;
+  bool atlasLoaded_ = false;
+  std::array<std::int16_t, 256> atlasAscents_{};  // by pixel size, once an atlas is loaded
 };
 
 }  // namespace zalmoa

@@ -1,10 +1,6 @@
 #include "platform/software_platform.h"
 
-#include <png.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <vector>
 
 namespace zalmoa {
 
@@ -117,6 +113,11 @@ bool SoftwarePlatform::OpenFonts() {
   return glyphs_.open();
 }
 
+bool SoftwarePlatform::LoadGlyphAtlas(const char* path, std::string& error) {
+  fontsTried_ = true;
+  return glyphs_.LoadAtlas(path, error);
+}
+
 // Start-up's texts are noted here and their glyphs made together: in the window right after the
 // loading bar's next picture is shown; headless, where most runs never draw, with the first picture
 // that shows text. The text is copied: only start-up prepares, so nothing is allocated once the
@@ -203,35 +204,6 @@ void SoftwarePlatform::RenderFrame() {
       case DrawKind::Text: ReplayText(op, log_.text(op), op.x2); break;
     }
   }
-}
-
-bool SoftwarePlatform::SavePng(const char* path) {
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return false;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-  png_infop info = png ? png_create_info_struct(png) : nullptr;
-  if (!png || !info || setjmp(png_jmpbuf(png))) {
-    png_destroy_write_struct(&png, &info);
-    std::fclose(f);
-    return false;
-  }
-  png_init_io(png, f);
-  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-  png_write_info(png, info);
-  std::vector<png_byte> row(kScreenWidth * 3);
-  for (int y = 0; y < kScreenHeight; ++y) {
-    for (int x = 0; x < kScreenWidth; ++x) {
-      const std::uint32_t p = canvas_->at(x, y);
-      row[x * 3] = static_cast<png_byte>(p >> 16);
-      row[x * 3 + 1] = static_cast<png_byte>(p >> 8);
-      row[x * 3 + 2] = static_cast<png_byte>(p);
-    }
-    png_write_row(png, row.data());
-  }
-  png_write_end(png, nullptr);
-  png_destroy_write_struct(&png, &info);
-  return std::fclose(f) == 0;
 }
 
 }  // namespace zalmoa

@@ -58,6 +58,11 @@ class SoftwarePlatform : public Platform {
   bool SavePng(const char* path);
 
   void PrepareText(std::string_view text, int pixelSize) override;
+  // Every glyph prepared so far, for a platform that has no faces of its own.
+  bool WriteGlyphAtlas(const char* path, std::string& error) {
+    PreparePendingGlyphs();
+    return glyphs_.WriteAtlas(path, error);
+  }
 
  protected:
   // The backend's share of playing a sound (the log has already recorded it).
@@ -67,6 +72,8 @@ class SoftwarePlatform : public Platform {
   bool OpenFonts();
   // Makes the glyphs of the texts PrepareText has noted since the last call.
   void PreparePendingGlyphs();
+  // Text from an atlas instead of faces; the faces are then never looked for.
+  bool LoadGlyphAtlas(const char* path, std::string& error);
   // The faces the game's text is drawn with, for what the window draws over the frame.
   GlyphCache& glyphCache() { return glyphs_; }
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }

@@ -1,0 +1,68 @@
+// The platform in a web page. The shared software renderer draws the frame; the page shows it on a
+// <canvas>, plays the sounds with WebAudio and keeps the save in the browser's storage. The page's
+// half lives in web_platform.js; this half asks it for input once a frame and hands it the frame.
+//
+// Files are fetched from the page's own server as the game asks for them, so start-up's loading bar
+// follows the download. Text comes from the glyph atlas the desktop build wrote.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "platform/frame_input.h"
+#include "platform/software_platform.h"
+
+namespace zalmoa {
+
+class WebPlatform final : public SoftwarePlatform {
+ public:
+  // `fixedClock`: the clock reads 2026-01-01 12:00:00, as the headless runner's does, so that a
+  // seeded run shows the same pictures as there.
+  WebPlatform(PlatformConfig config, bool fixedClock);
+
+  bool Initialise() override;
+  void Shutdown() override;
+  bool ProcessMessages() override;
+  // Shows the frame and keeps a new save. During start-up it also lets the page paint, so the
+  // loading bar moves; once the frame loop runs, the page's animation frames pace it instead.
+  void Flip() override;
+  void FrameLoopStarted() { looping_ = true; }
+
+  void LoadPicture(Sheet sheet) override;
+  void LoadSound(Sound sound) override;
+  void LoadMusic(Music music) override;
+  void SetSoundVolume(Sound sound, int volume) override;
+  void PlayMusic(Music music, bool looped) override;
+  void StopMusic(Music music) override;
+  void SetMusicVolume(Music music, int volume) override;
+  void StopAllSound() override;
+
+  PointerState pointer() override { return input_.pointer; }
+  bool escapeDown() override { return input_.escape; }
+  void ShowCursor() override {}
+  DateTime now() override { return input_.clock; }
+
+ protected:
+  void StartSound(Sound sound) override;
+
+ private:
+  void TakeFrameInput();
+  void PutStoredSave();
+  void KeepNewSave();
+  bool FetchAsset(const char* file, int kind, int index);
+
+  bool fixedClock_;
+  std::string savePath_;
+  bool looping_ = false;
+  bool inputTaken_ = false;
+  FrameInput input_;
+  std::array<int, kMusicCount> musicVolume_{};
+  // The page's canvas wants R, G, B, A bytes; the frame is converted into this once a frame.
+  std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
+  // The save file as last handed to the page's storage.
+  static constexpr std::size_t kStoredSaveLimit = 128;  // no save of ours is this large
+  std::array<unsigned char, kStoredSaveLimit> keptSave_{};
+  int keptSaveSize_ = -1;
+};
+
+}  // namespace zalmoa

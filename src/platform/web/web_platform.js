@@ -1,0 +1,384 @@
+// The page's half of the web platform: it shows the frames the game hands over, keeps the pointer,
+// the button and Escape for the game to take once a frame, plays the sounds and the music with
+// WebAudio and keeps the save in the browser's storage. The game reaches it as Module.zalmoa.
+"use strict";
+
+const ZALMOA_WIDTH = 640;
+const ZALMOA_HEIGHT = 480;
+const ZALMOA_SAVE_KEY = "zalmoa/hako.txt";
+// No save of ours is this large (the game writes 88 bytes).
+const ZALMOA_SAVE_LIMIT = 127;
+
+// Volume 0..255 is an attenuation of 10·log10(v/255) dB, as in the desktop game.
+function zalmoaGain(volume) {
+  if (volume <= 0) return 0;
+  return volume >= 255 ? 1 : Math.sqrt(volume / 255);
+}
+
+class ZalmoaAudio {
+  constructor(muted) {
+    this.muted = muted;
+    this.context = null;
+    this.sounds = [];   // AudioBuffer by sound
+    this.soundVolumes = [];
+    this.voices = [];   // the playing sources of each sound, oldest first
+    this.tracks = [];   // AudioBuffer by music
+    this.trackVolumes = [];
+    this.playing = null;  // {index, source, gain}
+    this.wanted = null;   // a track asked for before it was decoded
+  }
+
+  ensureContext() {
+    if (this.muted) return null;
+    if (!this.context) {
+      try {
+        this.context = new AudioContext();
+      } catch (e) {
+        this.muted = true;  // no audio in this browser: play silently
+        return null;
+      }
+    }
+    return this.context;
+  }
+
+  // Browsers start audio only after the player has touched the page.
+  wake() {
+    if (this.context && this.context.state === "suspended") this.context.resume();
+  }
+
+  async decode(kind, index, bytes) {
+    const context = this.ensureContext();
+    if (!context) return;
+    try {
+      const buffer = await context.decodeAudioData(bytes);
+      if (kind === 1) this.sounds[index] = buffer;
+      else this.tracks[index] = buffer;
+    } catch (e) {
+      // A file the browser cannot decode stays silent, as a broken file does on the desktop.
+    }
+    if (kind === 2 && this.wanted && this.wanted.index === index) {
+      const { looped } = this.wanted;
+      this.wanted = null;
+      this.playMusic(index, looped, this.trackVolumes[index] ?? 0);
+    }
+  }
+
+  source(buffer, volume) {
+    const source = this.context.createBufferSource();
+    source.buffer = buffer;
+    const gain = this.context.createGain();
+    gain.gain.value = zalmoaGain(volume);
+    source.connect(gain).connect(this.context.destination);
+    return { source, gain };
+  }
+
+  setSoundVolume(index, volume) { this.soundVolumes[index] = volume; }
+
+  // Three plays of a sound overlap; a fourth restarts the oldest.
+  playSound(index) {
+    const buffer = this.sounds[index];
+    if (!buffer || !this.context) return;
+    const voices = (this.voices[index] ??= []);
+    if (voices.length >= 3) {
+      const oldest = voices.shift();
+      oldest.onended = null;
+      oldest.stop();
+    }
+    const { source } = this.source(buffer, this.soundVolumes[index] ?? 0);
+    source.onended = () => {
+      const at = voices.indexOf(source);
+      if (at >= 0) voices.splice(at, 1);
+    };
+    voices.push(source);
+    source.start();
+  }
+
+  // One music stream: a new track replaces the one playing.
+  playMusic(index, looped, volume) {
+    this.trackVolumes[index] = volume;
+    this.stopPlaying();
+    const buffer = this.tracks[index];
+    if (!this.context) return;
+    if (!buffer) {
+      this.wanted = { index, looped };
+      return;
+    }
+    const played = this.source(buffer, volume);
+    played.source.loop = looped;
+    played.source.start();
+    this.playing = { index, ...played };
+  }
+
+  stopMusic(index) {
+    if (this.wanted && this.wanted.index === index) this.wanted = null;
+    if (this.playing && this.playing.index === index) this.stopPlaying();
+  }
+
+  setMusicVolume(index, volume) {
+    this.trackVolumes[index] = volume;
+    if (this.playing && this.playing.index === index) this.playing.gain.gain.value = zalmoaGain(volume);
+  }
+
+  stopPlaying() {
+    if (this.playing) this.playing.source.stop();
+    this.playing = null;
+  }
+
+  stopAll() {
+    this.wanted = null;
+    this.stopPlaying();
+    for (const voices of this.voices) {
+      for (const source of voices ?? []) {
+        source.onended = null;
+        source.stop();
+      }
+      if (voices) voices.length = 0;
+    }
+  }
+}
+
+class ZalmoaWeb {
+  // canvas: the 640 × 480 <canvas>; stage: the element it is centred and scaled in.
+  constructor(canvas, stage, report) {
+    this.canvas = canvas;
+    this.stage = stage;
+    this.report = report;
+    this.params = new URLSearchParams(location.search);
+    this.testMode = this.option("test") > 0;
+    this.audio = new ZalmoaAudio(this.option("mute") > 0);
+    this.context2d = canvas.getContext("2d");
+    this.image = this.context2d.createImageData(ZALMOA_WIDTH, ZALMOA_HEIGHT);
+    this.frames = 0;
+    this.scene = 0;
+    this.battlePhase = 0;
+    this.presented = 0;
+    this.ended = false;
+    this.onEnded = null;
+    this.saveRefused = false;
+    this.live = { x: 0, y: 0, down: false, pressSeen: false, escapeHeld: false, escapeSeen: false };
+    this.taken = { x: 0, y: 0 };  // the pointer as the last frame took it
+    this.test = new ZalmoaTestDriver(this);
+    this.listen();
+    this.fit();
+  }
+
+  // A page address option: absent -1, given without a value 1, else its number.
+  option(name) {
+    if (!this.params.has(name)) return -1;
+    const value = this.params.get(name);
+    if (value === "") return 1;
+    const n = Number.parseInt(value, 10);
+    return Number.isFinite(n) ? n : -1;
+  }
+
+  // The largest whole number of device pixels per game pixel that fits the stage, at least one,
+  // centred on whole device pixels so that every game pixel covers the same square.
+  fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const room = this.stage.getBoundingClientRect();
+    const scale = Math.max(1, Math.floor(Math.min((room.width * ratio) / ZALMOA_WIDTH, (room.height * ratio) / ZALMOA_HEIGHT)));
+    const width = ZALMOA_WIDTH * scale, height = ZALMOA_HEIGHT * scale;
+    const style = this.canvas.style;
+    style.width = `${width / ratio}px`;
+    style.height = `${height / ratio}px`;
+    style.left = `${Math.round(room.left * ratio + Math.max(0, room.width * ratio - width) / 2) / ratio - room.left}px`;
+    style.top = `${Math.round(room.top * ratio + Math.max(0, room.height * ratio - height) / 2) / ratio - room.top}px`;
+  }
+
+  // Page coordinates back to the game's 640 × 480, whatever the scale and the letterbox.
+  toGame(event) {
+    const box = this.canvas.getBoundingClientRect();
+    return {
+      x: Math.floor(((event.clientX - box.left) * ZALMOA_WIDTH) / box.width),
+      y: Math.floor(((event.clientY - box.top) * ZALMOA_HEIGHT) / box.height),
+    };
+  }
+
+  listen() {
+    const live = this.live;
+    const pointer = (event) => {
+      const at = this.toGame(event);
+      live.x = at.x;
+      live.y = at.y;
+      live.down = (event.buttons & 1) !== 0;
+    };
+    this.stage.addEventListener("pointermove", pointer);
+    this.stage.addEventListener("pointerdown", (event) => {
+      this.audio.wake();
+      pointer(event);
+      // A click shorter than a frame still counts as a press in the next frame.
+      if (event.button === 0) live.pressSeen = true;
+      event.preventDefault();
+    });
+    window.addEventListener("pointerup", pointer);
+    this.stage.addEventListener("contextmenu", (event) => event.preventDefault());
+    window.addEventListener("keydown", (event) => {
+      this.audio.wake();
+      if (event.key !== "Escape" || event.repeat) return;
+      live.escapeHeld = true;
+      live.escapeSeen = true;
+    });
+    window.addEventListener("keyup", (event) => {
+      if (event.key === "Escape") live.escapeHeld = false;
+    });
+    window.addEventListener("resize", () => this.fit());
+    document.addEventListener("fullscreenchange", () => this.fit());
+  }
+
+  // --- what the game calls ---
+
+  takeInput() {
+    if (this.testMode) return this.test.takeInput();
+    const live = this.live;
+    // The game learns where the pointer is at the end of a frame and reads a press at the start of
+    // the next, so a tap that brings the pointer to a new place (a touch screen, a jump between
+    // frames) shows the place for one frame before its press counts.
+    const moved = live.x !== this.taken.x || live.y !== this.taken.y;
+    const holdPress = live.pressSeen && moved;
+    const input = {
+      x: live.x, y: live.y,
+      down: holdPress ? false : live.down || live.pressSeen,
+      escape: live.escapeHeld || live.escapeSeen,
+    };
+    live.pressSeen = holdPress;
+    live.escapeSeen = false;
+    this.taken = { x: live.x, y: live.y };
+    return input;
+  }
+
+  present(rgba) {
+    this.image.data.set(rgba);
+    this.context2d.putImageData(this.image, 0, 0);
+    this.presented += 1;
+  }
+
+  nextPaint() {
+    return new Promise((resolve) => requestAnimationFrame(resolve));
+  }
+
+  nextTestStep() { return this.test.nextStep(); }
+
+  async fetchAsset(name, kind, index) {
+    try {
+      const response = await fetch(`assets/${name}`);
+      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+      const buffer = await response.arrayBuffer();
+      const bytes = new Uint8Array(buffer.slice(0));
+      if (kind !== 0) await this.audio.decode(kind, index, buffer);
+      return bytes;
+    } catch (e) {
+      this.report(`cannot load assets/${name}: ${e.message}`);
+      return null;
+    }
+  }
+
+  storedSave() {
+    let text = null;
+    try {
+      text = localStorage.getItem(ZALMOA_SAVE_KEY);
+    } catch (e) {
+      return null;
+    }
+    if (text === null || text.length > ZALMOA_SAVE_LIMIT) return null;
+    return Uint8Array.from(text, (c) => c.charCodeAt(0) & 0xff);
+  }
+
+  storeSave(bytes) {
+    if (this.saveRefused) return;
+    try {
+      localStorage.setItem(ZALMOA_SAVE_KEY, String.fromCharCode(...bytes));
+    } catch (e) {
+      this.saveRefused = true;
+      this.report(`the browser keeps no save here (${e.message}); progress lasts until the page closes`);
+    }
+  }
+
+  // Where the game is, for the page and its tests: frames run, the scene and the battle's phase.
+  frameDone(frames, scene, battlePhase) {
+    this.frames = frames;
+    this.scene = scene;
+    this.battlePhase = battlePhase;
+  }
+
+  gameEnded(started) {
+    this.ended = true;
+    this.audio.stopAll();
+    this.test.ended();
+    if (this.onEnded) this.onEnded(started);
+  }
+
+  // --- what the page offers the player ---
+
+  // hako.txt as the desktop game keeps it, or null before the first save.
+  saveFile() {
+    const bytes = this.storedSave();
+    return bytes ? new Blob([bytes], { type: "text/plain" }) : null;
+  }
+
+  // Replaces the kept save with a file from the desktop; the page then starts again on it.
+  // Returns an error message, or null when the save was taken.
+  takeSaveFile(bytes) {
+    if (bytes.length > ZALMOA_SAVE_LIMIT) return `that file has ${bytes.length} bytes: a hako.txt has 88`;
+    this.storeSave(bytes);
+    if (this.saveRefused) return "the browser keeps no save here";
+    this.saveRefused = true;  // the game still running must not write over it before the reload
+    return null;
+  }
+}
+
+// Test mode: input comes from the test, not from the pointer, and frames run when the test asks.
+class ZalmoaTestDriver {
+  constructor(web) {
+    this.web = web;
+    this.input = { x: 0, y: 0, down: false, escape: false };
+    this.stepWanted = null;  // resolves the game's wait for frames
+    this.stepDone = null;    // resolves the test's wait for them
+    this.readyResolve = null;
+    this.ready = new Promise((resolve) => { this.readyResolve = resolve; });
+  }
+
+  takeInput() {
+    const input = { ...this.input };
+    this.input.escape = false;  // Escape is down for one frame
+    return input;
+  }
+
+  nextStep() {
+    if (this.stepDone) {
+      const done = this.stepDone;
+      this.stepDone = null;
+      done(true);
+    }
+    this.readyResolve();
+    return new Promise((resolve) => { this.stepWanted = resolve; });
+  }
+
+  ended() {
+    this.readyResolve();
+    if (this.stepDone) this.stepDone(false);
+    this.stepDone = null;
+  }
+
+  // The test's side.
+  mouse(x, y) { this.input.x = x; this.input.y = y; }
+  button(down) { this.input.down = down; }
+  escape() { this.input.escape = true; }
+  // Resolves with false once the game has ended.
+  async run(frames) {
+    await this.ready;
+    if (this.web.ended) return false;
+    return new Promise((resolve) => {
+      this.stepDone = resolve;
+      const wanted = this.stepWanted;
+      this.stepWanted = null;
+      wanted(frames);
+    });
+  }
+  // The frame as the game drew it, read back from the canvas itself: 640 × 480 × RGBA, in base64.
+  pixels() {
+    const data = this.web.context2d.getImageData(0, 0, ZALMOA_WIDTH, ZALMOA_HEIGHT).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(text);
+  }
+}

@@ -1,0 +1,122 @@
+// Drives the system Chromium headless over the DevTools protocol on a pipe: no network port, no
+// packages beyond Node itself.
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+export class Chromium {
+  static async launch(executable = "/usr/bin/chromium") {
+    const profile = mkdtempSync(join(tmpdir(), "zalmoa-chromium-"));
+    const args = [
+      "--headless=new", "--remote-debugging-pipe", `--user-data-dir=${profile}`,
+      "--no-first-run", "--no-default-browser-check", "--disable-extensions", "--mute-audio",
+      "--autoplay-policy=no-user-gesture-required", "--window-size=1000,760", "--force-device-scale-factor=1",
+      "--disable-background-timer-throttling", "--disable-renderer-backgrounding",
+    ];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+    const child = spawn(executable, args, { stdio: ["ignore", "ignore", "pipe", "pipe", "pipe"] });
+    const browser = new Chromium(child, profile);
+    const target = await browser.send("Target.createTarget", { url: "about:blank" });
+    const { sessionId } = await browser.send("Target.attachToTarget", { targetId: target.targetId, flatten: true });
+    browser.session = sessionId;
+    await browser.send("Page.enable", {}, sessionId);
+    await browser.send("Runtime.enable", {}, sessionId);
+    return browser;
+  }
+
+  constructor(child, profile) {
+    this.child = child;
+    this.profile = profile;
+    this.nextId = 1;
+    this.waiting = new Map();
+    this.consoleLines = [];
+    this.stderr = "";
+    let pending = "";
+    child.stderr.on("data", (chunk) => { this.stderr = (this.stderr + chunk).slice(-4000); });
+    child.stdio[4].on("data", (chunk) => {
+      pending += chunk.toString("utf8");
+      let end;
+      while ((end = pending.indexOf("\0")) >= 0) {
+        this.receive(JSON.parse(pending.slice(0, end)));
+        pending = pending.slice(end + 1);
+      }
+    });
+    child.on("exit", (code) => {
+      for (const { failed } of this.waiting.values()) failed(new Error(`chromium exited (${code}): ${this.stderr}`));
+      this.waiting.clear();
+    });
+  }
+
+  receive(message) {
+    if (message.id !== undefined) {
+      const call = this.waiting.get(message.id);
+      this.waiting.delete(message.id);
+      if (!call) return;
+      if (message.error) call.failed(new Error(`${call.method}: ${message.error.message}`));
+      else call.done(message.result);
+      return;
+    }
+    if (message.method === "Runtime.consoleAPICalled") {
+      this.consoleLines.push(message.params.args.map((a) => a.value ?? a.description ?? "").join(" "));
+    } else if (message.method === "Runtime.exceptionThrown") {
+      this.consoleLines.push(`exception: ${message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text}`);
+    }
+  }
+
+  send(method, params = {}, sessionId = undefined) {
+    const id = this.nextId++;
+    const message = { id, method, params };
+    if (sessionId) message.sessionId = sessionId;
+    return new Promise((done, failed) => {
+      this.waiting.set(id, { done, failed, method });
+      this.child.stdio[3].write(JSON.stringify(message) + "\0");
+    });
+  }
+
+  page(method, params = {}) { return this.send(method, params, this.session); }
+
+  async evaluate(expression) {
+    const reply = await this.page("Runtime.evaluate", { expression, awaitPromise: true, returnByValue: true });
+    if (reply.exceptionDetails) {
+      throw new Error(`${expression}: ${reply.exceptionDetails.exception?.description ?? reply.exceptionDetails.text}`);
+    }
+    return reply.result.value;
+  }
+
+  // Polls until the expression is true; fails with the page's console after the timeout.
+  async waitFor(expression, timeoutMs = 30000) {
+    const until = Date.now() + timeoutMs;
+    while (Date.now() < until) {
+      if (await this.evaluate(`Boolean(${expression})`)) return;
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    throw new Error(`timed out waiting for ${expression}\npage console:\n${this.consoleLines.join("\n")}`);
+  }
+
+  async open(url) {
+    await this.page("Page.navigate", { url });
+  }
+
+  async mouse(type, x, y) {
+    await this.page("Input.dispatchMouseEvent", {
+      type, x, y, button: type === "mouseMoved" ? "none" : "left",
+      buttons: type === "mousePressed" ? 1 : 0, clickCount: type === "mouseMoved" ? 0 : 1,
+    });
+  }
+
+  async screenshot() {
+    const { data } = await this.page("Page.captureScreenshot", { format: "png" });
+    return Buffer.from(data, "base64");
+  }
+
+  async close() {
+    const exited = this.child.exitCode !== null ? Promise.resolve()
+      : new Promise((done) => this.child.once("exit", done));
+    this.send("Browser.close").catch(() => {});
+    const timer = setTimeout(() => this.child.kill("SIGKILL"), 5000);
+    await exited;
+    clearTimeout(timer);
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 3 });
+  }
+}

@@ -1,0 +1,31 @@
+# The browser build (emcmake cmake -DZALMOA_NATIVE_BUILD=DIR): the game, the shared software renderer
+# and the web platform, and nothing else. The pictures, sounds and glyph atlas come from the desktop
+# build in DIR, which makes them (its `assets` and `glyph_atlas` targets); scripts/web does all this.
+set(ZALMOA_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The desktop build holding assets/ and glyphs.atlas")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
+  src/app/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
+# The command line, its settings file, the scenario runner and recordings are the desktop's.
+list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
+  "src/app/(main|scenario_runner|session_recording|command_line|script_support|settings)\\.cpp$")
+foreach(file platform canvas frame_log random_stream bmp software_platform glyph_atlas instance_lock)
+  list(APPEND ZALMOA_WEB_SOURCES src/platform/${file}.cpp)
+endforeach()
+
+add_executable(zalmoa ${ZALMOA_WEB_SOURCES})
+set_target_properties(zalmoa PROPERTIES SUFFIX ".js")
+target_include_directories(zalmoa PRIVATE src)
+# Asyncify lets start-up wait for each file and paint its loading bar without changing the game.
+target_link_options(zalmoa PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0)
+
+# The page beside the game: index.html, the page's half of the platform, the pictures and sounds.
+add_custom_target(page ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html
+          ${CMAKE_SOURCE_DIR}/src/platform/web/web_platform.js ${CMAKE_BINARY_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ZALMOA_NATIVE_BUILD}/assets ${CMAKE_BINARY_DIR}/assets
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZALMOA_NATIVE_BUILD}/glyphs.atlas ${CMAKE_BINARY_DIR}/assets
+  VERBATIM)
