@@ -134,6 +134,24 @@ void SoftwarePlatform::ReplayText(const DrawOp& op, std::string_view text, int f
   }
 }
 
+void SoftwarePlatform::DrawNotice(std::string_view text) {
+  constexpr int kSize = 12, kMargin = 8, kPad = 4;
+  if (text.empty() || !OpenFonts()) return;
+  int width = 0;
+  for (std::size_t pos = 0; pos < text.size();)
+    if (const Glyph* g = glyphs_.Find(GlyphCache::DecodeUtf8(text, pos), kSize)) width += g->advance;
+  const int bottom = kScreenHeight - kMargin;
+  const int top = bottom - kSize - 2 * kPad;
+  Canvas& c = *canvas_;
+  c.SetBlend(BlendMode::None, 255);
+  c.DrawBox(kMargin, top, kMargin + width + 2 * kPad, bottom, {24, 24, 24});
+  DrawOp op{};
+  op.x = kMargin + kPad;
+  op.y = top + kPad;
+  op.colour = {255, 255, 255};
+  ReplayText(op, text, kSize);
+}
+
 void SoftwarePlatform::RenderFrame() {
   Canvas& c = *canvas_;
   c.Clear();

@@ -62,6 +62,9 @@ class SoftwarePlatform : public Platform {
   bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
+  // A line of 12 px text on a dark band at the bottom left, drawn straight onto the finished canvas:
+  // the window's own word to the player, never in the frame log, the game's state or a shot.
+  void DrawNotice(std::string_view text);
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
 
  private:

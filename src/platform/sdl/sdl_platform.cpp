@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -193,10 +194,24 @@ void SdlPlatform::ToggleFullscreen() {
 void SdlPlatform::Flip() {
   RenderFrame();
   if (screenshotWanted_) SaveScreenshot();
+  if (noticeFrames_ > 0) {
+    --noticeFrames_;
+    DrawNotice({noticeText_.data(), noticeLength_});
+  }
   Present();
   WaitForNextFrame();
   inputTaken_ = false;
   ++replayFrame_;
+}
+
+void SdlPlatform::ShowNotice(std::string_view text, int frames) {
+  noticeLength_ = std::min(text.size(), noticeText_.size());
+  // Never cut a UTF-8 character in two.
+  while (noticeLength_ < text.size() && noticeLength_ > 0 && (text[noticeLength_] & 0xC0) == 0x80) --noticeLength_;
+  std::memcpy(noticeText_.data(), text.data(), noticeLength_);
+  noticeFrames_ = frames;
+  // Rasterised now, so the frames that show it create nothing.
+  PrepareText({noticeText_.data(), noticeLength_}, 12);
 }
 
 // The player's pictures directory (as xdg-user-dirs names it), else ~/Pictures, else the saves.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include <vector>
 
@@ -49,6 +50,10 @@ class SdlPlatform final : public SoftwarePlatform {
   // The player can still end it early with Escape or by closing the window.
   void ReplayInput(const std::vector<FrameInput>* frames) { replay_ = frames; }
 
+  // Shows one short line over the window's picture for this many frames; a new notice replaces
+  // the one showing. The text is copied (and cut to fit), so the caller's string may go.
+  void ShowNotice(std::string_view text, int frames);
+
  protected:
   void StartSound(Sound sound) override;
 
@@ -85,6 +90,10 @@ class SdlPlatform final : public SoftwarePlatform {
   // frame still counts.
   bool pressSeen_ = false;
   bool escapeSeen_ = false;
+
+  std::array<char, 160> noticeText_{};
+  std::size_t noticeLength_ = 0;
+  int noticeFrames_ = 0;
 
   std::uint64_t ticksPerFrame_ = 0;  // performance-counter ticks in 1/60 s
   std::uint64_t nextFrameAt_ = 0;
