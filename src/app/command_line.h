@@ -16,6 +16,7 @@ struct CommandLine {
   std::string replayPath;  // --replay: play a recorded session in the window
   bool assetDirGiven = false;
   bool saveDirGiven = false;
+  std::string assetPlacesTried;  // where the pictures were looked for when --assets was not given
   std::string error;  // non-empty when the arguments make no sense
 };
 

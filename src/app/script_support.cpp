@@ -55,6 +55,15 @@ std::optional<int> ParseScriptInt(std::string_view s) {
   return v;
 }
 
+std::optional<std::uint64_t> ParseSeed(std::string_view s) {
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size() || v < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(v);
+}
+
+bool IsSessionRecording(std::string_view firstLine) { return firstLine.starts_with(kRecordingFirstLine); }
+
 int StateField::read() const {
   int v;
   std::memcpy(&v, field, sizeof v);

@@ -11,4 +11,8 @@ namespace zalmoa {
 // true when everything is usable.
 bool CheckAssets(const std::string& dir, std::FILE* out);
 
+// The first picture the game needs that `dir` does not hold as a readable file; empty when all are
+// there. Quick enough to ask before the window opens.
+std::string FirstMissingPicture(const std::string& dir);
+
 }  // namespace zalmoa

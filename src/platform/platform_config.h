@@ -14,6 +14,8 @@ struct PlatformConfig {
   std::uint64_t seed = 0;
   bool mute = false;
   int scale = 0;             // window scale; 0 = the largest that fits the desktop
+  bool messageBox = false;   // start-up failures also in a message box (the menu entry has no terminal)
+  bool lockSaveDir = true;   // off for a run that never saves (a replay), so it can watch beside a game
 };
 
 }  // namespace zalmoa

@@ -1,0 +1,29 @@
+// Feeds arbitrary bytes to the picture reader as the contents of a BMP. Whatever the file claims in
+// its header, the reader must either refuse it or give a picture whose every pixel it read from the
+// file: never more pixels than the bytes can hold, never a read past them.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#include "platform/image.h"
+
+namespace {
+
+void require(bool condition) {
+  if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  zalmoa::Image image;
+  if (!zalmoa::DecodeBmp(data, size, image)) {
+    require(!image.valid() && image.pixels.empty());
+    return 0;
+  }
+  require(image.valid());
+  require(image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
+  // At least one byte of the file per pixel (8-bit pictures), after the 54 bytes of the headers.
+  require(image.pixels.size() + 54 <= size);
+  return 0;
+}
