@@ -66,8 +66,15 @@ int PlayInWindow(CommandLine cl) {
     platform.ShowNotice("The save could not be read: this session is not saved (see the terminal).", kProblemNoticeFrames);
   if (!cl.replayPath.empty()) {
     const std::vector<StateField> fields = CollectStateFields(*game);
-    for (const auto& [path, value] : replay.sets)
-      if (const StateField* field = FindStateField(fields, path)) field->write(value);
+    for (const auto& [path, value] : replay.sets) {
+      const StateField* field = FindStateField(fields, path);
+      if (!field) {
+        std::fprintf(stderr, "zalmoa: %s sets %s, which the game does not have\n", cl.replayPath.c_str(), path.c_str());
+        ShutDown(platform);
+        return 2;
+      }
+      field->write(value);
+    }
     platform.ReplayInput(&replay.runs);
   }
   recorder.Begin(*game, platform.seed());

@@ -185,6 +185,10 @@ class ScenarioRunner {
       if (!needArgs(2) || !intArg(2, v)) return false;
       const StateField* e = Find(w[1], error);
       if (!e) return false;
+      if (const FieldRange range = RangeOf(w[1]); !range.holds(v)) {
+        error = w[1] + " takes " + std::to_string(range.min) + " to " + std::to_string(range.max) + ", not " + w[2];
+        return false;
+      }
       e->write(v);
       return true;
     }

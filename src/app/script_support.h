@@ -34,6 +34,17 @@ struct StateField {
   void write(int value) const;
 };
 
+// What a script may set a field to.
+struct FieldRange {
+  int min;
+  int max;
+  bool holds(int value) const { return value >= min && value <= max; }
+};
+// The values the game itself can give the field (a skill 0..65, a scene, a phase, a stage), so a
+// script can put the game anywhere it could be, but never past the end of a table. A field not
+// named stays within plus or minus a million, far from where a counter could overflow.
+FieldRange RangeOf(std::string_view path);
+
 // Every named field of this GameState, in a stable order.
 std::vector<StateField> CollectStateFields(GameState& game);
 const StateField* FindStateField(const std::vector<StateField>& fields, std::string_view path);

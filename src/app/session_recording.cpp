@@ -142,6 +142,8 @@ bool ParseSessionScript(std::istream& in, const std::string& path, SessionScript
       script.seed = *ParseSeed(w[1]);
     } else if (c == "set" && number_at(2)) {
       if (!script.runs.empty()) return fail("a replay can set state only before the first frame");
+      if (const FieldRange range = RangeOf(w[1]); !range.holds(*number_at(2)))
+        return fail(w[1] + " takes " + std::to_string(range.min) + " to " + std::to_string(range.max));
       script.sets.emplace_back(w[1], *number_at(2));
     } else if (c == "mouse" && number_at(1) && number_at(2)) {
       input.pointer.x = *number_at(1);
