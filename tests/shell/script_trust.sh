@@ -30,6 +30,8 @@ printf 'seed 3000000000\nrun 2\n' > "$work/big_seed.txt"
   fail "seed 3000000000 was refused: $(cat "$work/big_seed.err")"
 
 # --record writes a session played in the window; a headless run is a script already.
-"$zalmoa" --headless --record "$work/r.txt" "$work/big_seed.txt" 2>"$work/record.err"
-[ $? -eq 2 ] || fail "--record with --headless was not refused: $(cat "$work/record.err")"
+printf 'run 2\n' > "$work/plain.txt"
+"$zalmoa" --headless --record "$work/r.txt" "$work/plain.txt" 2>"$work/record.err"
+[ $? -eq 2 ] && grep -q -- '--record' "$work/record.err" ||
+  fail "--record with --headless was not refused: $(cat "$work/record.err")"
 echo ok
