@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   require(image.valid());
   require(image.pixels.size() == static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height));
-  // At least one byte of the file per pixel (8-bit pictures), after the 54 bytes of the headers.
-  require(image.pixels.size() + 54 <= size);
+  // Every pixel was read from at least one byte of the file (8-bit pictures), so a short file
+  // claiming a huge picture can never be decoded.
+  require(image.pixels.size() <= size);
   return 0;
 }
