@@ -119,16 +119,16 @@ std::string Mp3Problem(const std::vector<unsigned char>& b) {
   return {};
 }
 
-bool IsRegularFile(const std::string& path) {
+}  // namespace
+
+bool IsReadableRegularFile(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), R_OK) == 0;
 }
 
-}  // namespace
-
 std::string FirstMissingPicture(const std::string& dir) {
   for (const SheetLayout& layout : kSheetLayouts)
-    if (!IsRegularFile(dir + "/" + layout.file)) return layout.file;
+    if (!IsReadableRegularFile(dir + "/" + layout.file)) return layout.file;
   return {};
 }
 

@@ -34,4 +34,11 @@ printf 'run 2\n' > "$work/plain.txt"
 "$zalmoa" --headless --record "$work/r.txt" "$work/plain.txt" 2>"$work/record.err"
 [ $? -eq 2 ] && grep -q -- '--record' "$work/record.err" ||
   fail "--record with --headless was not refused: $(cat "$work/record.err")"
+# A FIFO named as the font face is not waited on.
+mkfifo "$work/face.otf"
+printf 'click 50 150\nrun 2\nshot %s\n' "$work/text.png" > "$work/text.txt"
+timeout 20 "$zalmoa" --headless --save-dir "$work/save" --font "$work/face.otf" "$work/text.txt" 2>"$work/font.err"
+status=$?
+[ "$status" -eq 0 ] && grep -q 'not a font file' "$work/font.err" ||
+  fail "a FIFO named as the font: status $status, $(cat "$work/font.err")"
 echo ok

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/asset_check.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -358,13 +360,15 @@ void SdlPlatform::WaitForNextFrame() {
 }
 
 void SdlPlatform::LoadSound(Sound sound) {
-  if (!audio_) return;
-  sounds_[static_cast<int>(sound)] = Mix_LoadWAV(AssetPath(kSoundFiles[static_cast<int>(sound)]).c_str());
+  const std::string path = AssetPath(kSoundFiles[static_cast<int>(sound)]);
+  if (!audio_ || !IsReadableRegularFile(path)) return;
+  sounds_[static_cast<int>(sound)] = Mix_LoadWAV(path.c_str());
 }
 
 void SdlPlatform::LoadMusic(Music music) {
-  if (!audio_) return;
-  music_[static_cast<int>(music)] = Mix_LoadMUS(AssetPath(kMusicFiles[static_cast<int>(music)]).c_str());
+  const std::string path = AssetPath(kMusicFiles[static_cast<int>(music)]);
+  if (!audio_ || !IsReadableRegularFile(path)) return;
+  music_[static_cast<int>(music)] = Mix_LoadMUS(path.c_str());
 }
 
 void SdlPlatform::SetSoundVolume(Sound sound, int volume) {
