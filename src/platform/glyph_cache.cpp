@@ -12,7 +12,8 @@ namespace {
 
 constexpr std::size_t kSlotCount = 1 << 14;  // power of two, far more than the game's texts need
 constexpr int kBitmapSize = 12;
-constexpr const char* kBitmapFaceFile = "/usr/share/fonts/X11/misc/f12.pcf.gz";
+// The set of the family that holds both widths: digits and Latin letters come out as crisp as the kana.
+constexpr const char* kBitmapFaceFile = "/usr/share/fonts/X11/misc/b12.pcf.gz";
 
 FT_Library Lib(void* p) { return static_cast<FT_Library>(p); }
 FT_Face Face(void* p) { return static_cast<FT_Face>(p); }
@@ -65,6 +66,10 @@ bool GlyphCache::Open(const char* outlineFontFile) {
   return open();
 }
 
+bool GlyphCache::bitmapHas(char32_t codepoint) const {
+  return bitmap_ && FT_Get_Char_Index(Face(bitmap_), codepoint) != 0;
+}
+
 char32_t GlyphCache::DecodeUtf8(std::string_view s, std::size_t& pos) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(pos);
@@ -112,7 +117,7 @@ const Glyph* GlyphCache::Find(char32_t codepoint, int pixelSize) {
 const Glyph* GlyphCache::Rasterise(char32_t codepoint, int pixelSize, Slot& slot, std::uint32_t key) {
   FT_Face face = nullptr;
   FT_Int32 flags = FT_LOAD_RENDER;
-  if (pixelSize == kBitmapSize && bitmap_ && FT_Get_Char_Index(Face(bitmap_), codepoint) != 0) {
+  if (pixelSize == kBitmapSize && bitmapHas(codepoint)) {
     face = Face(bitmap_);
     flags |= FT_LOAD_TARGET_MONO;
   } else if (outline_) {

@@ -26,6 +26,8 @@ class GlyphCache {
   // Loads the faces. `outlineFontFile` may be empty (fontconfig chooses). False when no face loads.
   bool Open(const char* outlineFontFile);
   bool open() const { return outline_ != nullptr || bitmap_ != nullptr; }
+  // Whether the 12 px bitmap face draws this character itself (no outline stand-in).
+  bool bitmapHas(char32_t codepoint) const;
 
   // Rasterises every glyph of the text at this size ahead of time.
   void Prepare(std::string_view utf8, int pixelSize);

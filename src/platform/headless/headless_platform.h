@@ -10,7 +10,7 @@
 
 namespace zalmoa {
 
-class HeadlessPlatform final : public SoftwarePlatform {
+class HeadlessPlatform : public SoftwarePlatform {
  public:
   explicit HeadlessPlatform(PlatformConfig config);
 

@@ -114,34 +114,50 @@ void rainDrop(cairo_t* cr, bool frameB) {
   strokeLine(cr, x, 24, x - 1.5, 36, rgb255(190, 220, 255), 1.6);
 }
 
+// White arms on a slate-blue outline: they show against the sky and on the snowy ground alike.
 void snowFlake(cairo_t* cr, bool frameB) {
-  circle(cr, 32, 32, 3.2);
-  fillAndOutline(cr, {1, 1, 1}, rgb255(150, 170, 210), 1);
-  for (int i = 0; i < 3; ++i) {
-    const double a = i * kPi / 3 + (frameB ? kPi / 6 : 0);
-    strokeLine(cr, 32 - 5 * std::cos(a), 32 - 5 * std::sin(a), 32 + 5 * std::cos(a), 32 + 5 * std::sin(a), {1, 1, 1}, 1.2);
+  for (int pass = 0; pass < 2; ++pass) {
+    const Rgb c = pass == 0 ? rgb255(70, 90, 140) : Rgb{1, 1, 1};
+    for (int i = 0; i < 3; ++i) {
+      const double a = i * kPi / 3 + (frameB ? kPi / 6 : 0);
+      strokeLine(cr, 32 - 6 * std::cos(a), 32 - 6 * std::sin(a), 32 + 6 * std::cos(a), 32 + 6 * std::sin(a), c,
+                 pass == 0 ? 3.4 : 1.4);
+    }
+    circle(cr, 32, 32, pass == 0 ? 3.6 : 2.4);
+    setColour(cr, c);
+    cairo_fill(cr);
   }
 }
 
-// A carved lintel with hanging ivy across the top of the near scenery.
+// The near scenery (lintel 9, columns 19/29/39) and the bottom strip (24) have no
+// scorched variant: they frame noon, night, snow and a burnt field alike. So they
+// are weathered dark stone and soot-stained earth, which still read as stone and
+// earth at noon and do not glow like daylight sandstone round a burnt scene.
+constexpr Rgb kStoneLight = rgb255(150, 138, 122), kStoneDark = rgb255(78, 70, 62);
+
+// A carved lintel with hanging bronze chains across the top of the near scenery.
 void topStrip(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, 64, 18);
-  fillVertical(cr, 0, 18, rgb255(170, 160, 140), rgb255(100, 92, 80));
+  fillVertical(cr, 0, 18, kStoneLight, kStoneDark);
   strokeLine(cr, 0, 18, 64, 18, ink::nearBlack, 2);
-  for (int i = 0; i < 4; ++i) strokeLine(cr, i * 16 + 8, 3, i * 16 + 8, 15, rgb255(80, 72, 62), 1.5);
-  const double vines[3][2] = {{10, 34}, {30, 24}, {50, 40}};
-  for (auto& v : vines) {
-    strokeLine(cr, v[0], 16, v[0] + 2, v[1], rgb255(30, 90, 40), 2);
-    for (double y = 20; y < v[1]; y += 6) {
-      ellipse(cr, v[0] + ((static_cast<int>(y) / 6) % 2 ? 3 : -2), y, 3, 2);
-      fillAndOutline(cr, rgb255(70, 150, 60), ink::nearBlack, 0.8);
+  for (int i = 0; i < 4; ++i) strokeLine(cr, i * 16 + 8, 3, i * 16 + 8, 15, darker(kStoneDark, 0.3), 1.5);
+  const double chains[3][2] = {{10, 34}, {30, 24}, {50, 40}};
+  for (auto& c : chains) {
+    for (double y = 20; y < c[1]; y += 5) {
+      ellipse(cr, c[0], y, 1.6, 2.6);
+      setColour(cr, ink::nearBlack);
+      cairo_set_line_width(cr, 2.4);
+      cairo_stroke_preserve(cr);
+      setColour(cr, ink::bronze);
+      cairo_set_line_width(cr, 1.1);
+      cairo_stroke(cr);
     }
   }
 }
 
 // The corridor's stone columns: capital (19), shaft (29) and base (39).
 void column(cairo_t* cr, int piece) {
-  const Rgb light = rgb255(225, 215, 195), dark = rgb255(140, 128, 110);
+  const Rgb light = kStoneLight, dark = kStoneDark;
   auto shaft = [&](double y0, double y1) {
     cairo_rectangle(cr, 18, y0, 28, y1 - y0);
     cairo_pattern_t* p = cairo_pattern_create_linear(18, 0, 46, 0);
@@ -245,8 +261,11 @@ void drawBackground(Sheet& h, Sheet& a2) {
     }
   }
   {
-    Tile t(h, 24);
+    Tile t(h, 24);  // drawn in every mode: earth halfway between the day's and the burnt field's
     ground(t, 256, Scene::Normal);
+    cairo_set_operator(t, CAIRO_OPERATOR_ATOP);
+    setColour(t, rgb255(40, 22, 16), 0.45);
+    cairo_paint(t);
   }
   for (int v = 0; v < 4; ++v) {
     {

@@ -72,15 +72,29 @@ void lantern(cairo_t* cr, int frame) {
 void lightningOrb(cairo_t* cr, int frame, bool active) {
   Rng rng(0x3300 + static_cast<unsigned>(frame));
   if (active) {
-    glow(cr, 50, 50, 46, rgb255(255, 220, 60), 0.55);
+    // Drawn plainly, so everything here is opaque: a charged glass ball on a brass ring, with
+    // outlined bolts crackling out of it. No glow: its fading edge would turn into a dark disc.
     for (int i = 0; i < 6; ++i) {
-      const double a = rng.range(0, 2 * kPi), r = rng.range(28, 44);
-      boltPath(cr, 50, 50, 50 + r * std::cos(a), 50 + r * std::sin(a), 4);
-      setColour(cr, rgb255(255, 250, 190));
+      const double a = i * kPi / 3 + frame * 0.5 + rng.range(-0.3, 0.3), r = rng.range(34, 44);
+      boltPath(cr, 50, 50, 50 + r * std::cos(a), 50 + r * std::sin(a), 5);
+      fillAndOutline(cr, rgb255(255, 244, 150), ink::nearBlack, 1.5);
+    }
+    circle(cr, 50, 50, 21);
+    fillAndOutline(cr, rgb255(200, 150, 60), ink::nearBlack, 2);
+    orb(cr, 50, 50, 17, rgb255(255, 220, 70));
+    circle(cr, 50, 50, 17);
+    setColour(cr, ink::nearBlack);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+      const double a = rng.range(0, 2 * kPi);
+      boltPath(cr, 50, 50, 50 + 13 * std::cos(a), 50 + 13 * std::sin(a), 2.5);
+      setColour(cr, {1, 1, 1});
       cairo_fill(cr);
     }
-    glow(cr, 50, 50, 20, rgb255(255, 255, 220), 1.0);
-    orb(cr, 50, 50, 11, rgb255(255, 240, 120));
+    setColour(cr, {1, 1, 1}, 0.85);
+    ellipse(cr, 44, 43, 5, 3);
+    cairo_fill(cr);
     return;
   }
   // No AP: a dull, cold glass ball.
@@ -324,7 +338,7 @@ void drawFieldObjects(Sheet& d) {
       lantern(t, f);
     }
     {
-      Tile t(d, 2 + 10 * f, TileBlend::Glow);
+      Tile t(d, 2 + 10 * f);
       lightningOrb(t, f, true);
     }
   }

@@ -7,20 +7,30 @@ namespace assetgen {
 namespace {
 
 // One column panel is 135 x 345 px; each piece shows its window of it. Only
-// 124 px of width belong to a column: the next column's panel covers the rest.
-constexpr double kPanelW = 135, kPanelH = 345;
+// 124 px of width belong to a column: the next column's panel, drawn later,
+// starts there. So a panel paints x 0-124 only, with its border on the left, top
+// and bottom; the next panel's left border closes it, and the last one ends at
+// the screen's edge. The body is the night blue of the column windows, so the
+// names, counts and new marks read as they do in battle.
+constexpr double kPanelW = 135, kPanelH = 345, kPanelShown = 125;
 
 void panel(cairo_t* cr, double pieceX, double pieceY) {
   cairo_translate(cr, -pieceX, -pieceY);
-  roundedRect(cr, 3, 3, kPanelW - 6, kPanelH - 6, 10);
-  setColour(cr, rgb255(80, 90, 128));
+  cairo_rectangle(cr, 0, 0, kPanelShown, kPanelH);
+  cairo_clip(cr);
+  roundedRect(cr, 3, 3, kPanelW + 20, kPanelH - 6, 10);
+  setColour(cr, rgb255(12, 14, 34));
   cairo_fill_preserve(cr);
   setColour(cr, ink::nearBlack);
-  cairo_set_line_width(cr, 5);
+  cairo_set_line_width(cr, 4);
   cairo_stroke_preserve(cr);
   setColour(cr, rgb255(214, 186, 110));
-  cairo_set_line_width(cr, 2.5);
+  cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  // A dark seam where the next panel's border begins.
+  cairo_rectangle(cr, kPanelShown - 1, 5, 1, kPanelH - 10);
+  setColour(cr, ink::nearBlack);
+  cairo_fill(cr);
 }
 
 // The row frame spans 580 px: a window for the 75x75 picture (left clear)

@@ -28,12 +28,25 @@ constexpr Particle kParticles[] = {
     {67, Kind::Moon, rgb255(255, 250, 210), rgb255(200, 170, 255)},    // Moonlight
     {69, Kind::Petals, rgb255(255, 230, 240), rgb255(255, 120, 180)},  // PetalStorm
     {80, Kind::DragonSegment, rgb255(255, 255, 200), rgb255(240, 190, 20)},  // ThunderDragon
-    {81, Kind::Toxic, rgb255(200, 255, 150), rgb255(150, 40, 190)},    // PoisonSkull
+    {81, Kind::Toxic, rgb255(40, 230, 10), rgb255(100, 0, 150)},    // PoisonSkull
     {83, Kind::Dust, rgb255(230, 200, 160), rgb255(130, 100, 70)},     // GoronGoron
     {84, Kind::Shard, rgb255(230, 255, 255), rgb255(60, 170, 255)},    // IceBullet
     {85, Kind::Star, rgb255(255, 255, 235), rgb255(255, 220, 110)},    // Shining
     {86, Kind::Spores, rgb255(240, 200, 255), rgb255(150, 60, 220)},   // DarkMatango / Elixir
 };
+
+// A four-pointed star of light: pale rim, white heart.
+void healStar(cairo_t* cr, double x, double y, double r, const Particle& p) {
+  setColour(cr, lighter(p.halo, 0.55));
+  starPath(cr, x, y, 4, r, r * 0.22, -kPi / 2);
+  cairo_fill(cr);
+  setColour(cr, p.core);
+  starPath(cr, x, y, 4, r * 0.7, r * 0.13, -kPi / 2);
+  cairo_fill(cr);
+  setColour(cr, {1, 1, 1});
+  circle(cr, x, y, std::max(1.0, r * 0.12));
+  cairo_fill(cr);
+}
 
 void draw(cairo_t* cr, const Particle& p, bool frameB) {
   const double c = 25;
@@ -61,11 +74,12 @@ void draw(cairo_t* cr, const Particle& p, bool frameB) {
         glow(cr, c + r * std::cos(a), c + r * std::sin(a), 4, p.core, 0.8);
       }
       break;
-    case Kind::Bubbles:
-      glow(cr, c, c, 24, p.halo, 0.45);
+    case Kind::Bubbles:  // added over a face: rings and glints, only a trace of haze
+      glow(cr, c, c, 24, p.halo, 0.12);
+      // Round the edge of the portrait, none over the face in its middle.
       for (int i = 0; i < 5; ++i) {
-        const double a = i * 1.3 + frameB, r = i == 0 ? 0 : rng.range(8, 16);
-        const double br = i == 0 ? 8 : rng.range(3, 6);
+        const double a = i * 1.3 + frameB, r = rng.range(16, 21);
+        const double br = rng.range(3, 5);
         circle(cr, c + r * std::cos(a), c + r * std::sin(a), br);
         setColour(cr, p.core, 0.9);
         cairo_set_line_width(cr, 1.5);
@@ -92,11 +106,16 @@ void draw(cairo_t* cr, const Particle& p, bool frameB) {
       }
       glow(cr, c, c, 6, {1, 1, 1}, 0.9);
       break;
-    case Kind::Sparkle:
-      glow(cr, c, c, 20, p.halo, 0.35);
-      sparkle(cr, c, c, frameB ? 14 : 20, p.core);
-      sparkle(cr, c + 12, c - 10, frameB ? 8 : 5, p.core);
-      sparkle(cr, c - 11, c + 11, frameB ? 6 : 8, p.core);
+    case Kind::Sparkle:  // solid light shapes, no halo: see drawChainParticles
+      healStar(cr, c, c, frameB ? 14 : 20, p);
+      healStar(cr, c + 12, c - 10, frameB ? 8 : 6, p);
+      healStar(cr, c - 11, c + 11, frameB ? 6 : 8, p);
+      for (int i = 0; i < 5; ++i) {
+        const double a = rng.range(0, 2 * kPi), r = rng.range(12, 21);
+        circle(cr, c + r * std::cos(a), c + r * std::sin(a), rng.range(1.2, 2.2));
+        setColour(cr, lighter(p.halo, 0.45));
+        cairo_fill(cr);
+      }
       break;
     case Kind::Moon:
       glow(cr, c, c, 24, p.halo, 0.7);
@@ -129,11 +148,11 @@ void draw(cairo_t* cr, const Particle& p, bool frameB) {
       }
       strokeLine(cr, 4, c, 46, c, {1, 1, 1}, 1.5, 0.9);
       break;
-    case Kind::Toxic:
-      glow(cr, c, c, 23, p.halo, 0.8);
+    case Kind::Toxic:  // many copies overlap at high power: dim and saturated, so the sum stays coloured
+      glow(cr, c, c, 23, p.halo, 0.3);
       for (int i = 0; i < 5; ++i) {
         const double a = rng.range(0, 2 * kPi), r = rng.range(0, 12);
-        glow(cr, c + r * std::cos(a), c + r * std::sin(a), frameB ? 7 : 5, p.core, 0.9);
+        glow(cr, c + r * std::cos(a), c + r * std::sin(a), frameB ? 7 : 5, p.core, 0.65);
       }
       break;
     case Kind::Dust:
@@ -176,7 +195,9 @@ void draw(cairo_t* cr, const Particle& p, bool frameB) {
 void drawChainParticles(Sheet& a) {
   for (const Particle& p : kParticles) {
     for (int f = 0; f < 2; ++f) {
-      Tile t(a, p.tileA + 10 * f, TileBlend::Additive);
+      // The heal sparkle is drawn with alpha blending as often as additively, so it is made of
+      // opaque light shapes: a glow fading to black would paint a dark disc over the healed side.
+      Tile t(a, p.tileA + 10 * f, p.kind == Kind::Sparkle ? TileBlend::Keyed : TileBlend::Additive);
       draw(t, p, f == 1);
     }
   }

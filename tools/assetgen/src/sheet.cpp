@@ -44,7 +44,6 @@ std::vector<std::uint8_t> Sheet::keyedRgb() const {
         }
       }
       // Additive tiles keep the premultiplied colour: that is the tile composed on black.
-      if (blends_[static_cast<size_t>(tile)] == TileBlend::Glow && std::max({r, g, b}) < 40) r = g = b = 0;
       std::uint8_t* o = &out[(static_cast<size_t>(y) * w + x) * 3];
       o[0] = static_cast<std::uint8_t>(r);
       o[1] = static_cast<std::uint8_t>(g);

@@ -14,7 +14,6 @@ namespace assetgen {
 enum class TileBlend {
   Keyed,     // normal blend with black as the colour key: alpha is thresholded
   Additive,  // drawn additively: composed on black, brightness is strength
-  Glow,      // used both ways: composed on black, with the faintest haze cut to the key
 };
 
 class Sheet {

@@ -32,17 +32,39 @@ void cornerGems(cairo_t* cr, double w, double h) {
 
 // Battle card, 210x230: a header strip, text rows at y 25-85, the picture at
 // (7,82)-(107,182), and value rows at y 185 and 205.
+// The border is thinner than the other panels': the longest description lines reach x 205 of the
+// card, and its edge must not crowd them.
 void card(cairo_t* cr) {
-  darkPanel(cr, 2, 2, 206, 226, 10, rgb255(36, 40, 78), rgb255(14, 16, 34));
+  roundedRect(cr, 1.5, 1.5, 207, 227, 10);
+  fillVertical(cr, 1.5, 228.5, rgb255(36, 40, 78), rgb255(14, 16, 34), true);
+  setColour(cr, ink::nearBlack);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke_preserve(cr);
+  setColour(cr, rgb255(214, 186, 110));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
   roundedRect(cr, 6, 5, 198, 18, 6);
   fillVertical(cr, 5, 23, rgb255(120, 90, 40), rgb255(70, 50, 20));
   outlinedText(cr, "SKILL CARD", 105, 14, Face::Title, 12, ink::paleGold, ink::nearBlack, 1);
-  // A frame for the picture, just outside its 100x100 window.
-  roundedRect(cr, 4, 79, 106, 106, 4);
+  // A frame for the picture, just outside its 100x100 window and clear of the text row below it.
+  roundedRect(cr, 5.5, 80.5, 103, 102.5, 3);
   setColour(cr, rgb255(214, 186, 110));
-  cairo_set_line_width(cr, 2);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  strokeLine(cr, 116, 90, 116, 176, rgb255(80, 84, 120), 1);
+  // A quiet engraved crest beside the picture, where no text goes (x 112-205, y 82-182).
+  circle(cr, 160, 132, 30);
+  setColour(cr, rgb255(70, 62, 50));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  circle(cr, 160, 132, 24);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  starPath(cr, 160, 132, 4, 21, 5);
+  setColour(cr, rgb255(58, 54, 60));
+  cairo_fill(cr);
+  starPath(cr, 160, 132, 4, 12, 3, 0);
+  setColour(cr, rgb255(84, 72, 52));
+  cairo_fill(cr);
   cornerGems(cr, 210, 230);
 }
 

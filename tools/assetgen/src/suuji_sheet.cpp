@@ -12,6 +12,7 @@ namespace {
 // Every digit's ink is centred on this column so numbers line up at any pitch.
 constexpr double kDigitCentreX = 7.5;
 constexpr double kDigitCentreY = 10;
+constexpr Rgb kWindowBody = rgb255(12, 14, 34);
 
 // Digits are narrowed so that any two sit 13 px apart without touching.
 void digit(cairo_t* cr, int n, Rgb top, Rgb bottom) {
@@ -29,10 +30,12 @@ void smallLetters(cairo_t* cr, const char* text, double cx, Rgb top, Rgb bottom,
 
 // Tiles 17-19 / 27-29 / 37-39 drawn as one 60x60 window; the middle pieces repeat.
 // Borders sit in the inner halves: the left edge shows when only x 10-19 is on
-// screen, and the bottom edge within the top 10 px of its row.
+// screen, and the bottom edge within the top 10 px of its row. The body is a deep
+// night blue: white names stand out at better than 7:1, the blue and gold ones at
+// better than 3:1, and the greyed-out names of unusable rows stay readable.
 void windowFrame(cairo_t* cr) {
   roundedRect(cr, 13, 13, 34, 34, 6);
-  setColour(cr, rgb255(100, 112, 150));
+  setColour(cr, kWindowBody);
   cairo_fill_preserve(cr);
   setColour(cr, ink::nearBlack);
   cairo_set_line_width(cr, 6);
@@ -41,31 +44,27 @@ void windowFrame(cairo_t* cr) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   // A faint line at the top of every body row separates the skill names.
-  setColour(cr, rgb255(128, 140, 178));
+  setColour(cr, rgb255(34, 40, 72));
   cairo_rectangle(cr, 16, 20, 28, 1);
   cairo_fill(cr);
 }
 
-enum class BandPart { Left, Middle, Right };
-
-// Row highlight: the upper tile only carries a rim at its bottom; the lower tile,
-// which lies on the row, carries the band.
-void band(cairo_t* cr, BandPart part, bool upper, Rgb c) {
-  const double x0 = part == BandPart::Left ? 4 : 0;
-  const double x1 = part == BandPart::Right ? 16 : 20;
+// Row highlight, drawn blended over the row and its text. The text lies in rows
+// 2-13 of the lower tile, so that strip stays clear and the highlight is a pair
+// of bright rails: one along the top of the row (the upper tile's last rows and
+// the lower tile's first) and one along its bottom. Only the middle pieces carry
+// it: they span x 20-139 of a battle column, x 10-129 of the box column and
+// x 142-261 of a box panel, inside every frame they mark; the end pieces stay
+// empty because at one of those places they would lie on a border or off screen.
+void band(cairo_t* cr, bool upper, Rgb c) {
   if (upper) {
-    cairo_rectangle(cr, x0 + (part == BandPart::Left ? 3 : 0), 17, x1 - x0 - (part != BandPart::Middle ? 3 : 0), 3);
-    setColour(cr, lighter(c, 0.5));
-    cairo_fill(cr);
-    return;
-  }
-  cairo_new_path(cr);
-  if (part == BandPart::Middle) {
-    cairo_rectangle(cr, 0, 0, 20, 19);
+    cairo_rectangle(cr, 0, 17, 20, 3);
   } else {
-    roundedRect(cr, part == BandPart::Left ? x0 : -10, 0, part == BandPart::Left ? 30 : x1 + 10, 19, 5);
+    cairo_rectangle(cr, 0, 0, 20, 2);
+    cairo_rectangle(cr, 0, 15, 20, 4);
   }
-  fillVertical(cr, 0, 19, lighter(c, 0.3), c);
+  setColour(cr, c);
+  cairo_fill(cr);
 }
 
 enum class BalloonPart { LeftEnd, Middle, RightEnd, Tail, Peak };
@@ -92,8 +91,25 @@ void balloonFill(cairo_t* cr, BalloonPart part, Rgb c) {
   cairo_fill(cr);
 }
 
-// The opaque layer is only the outline, so the translucent fill shows through.
+// Every balloon's text starts on its first middle piece and may run 12 px into the
+// right end, in rows 5-16. The opaque layer carries a dark plate there, so white
+// text keeps its contrast over a noon sky, where the translucent fill alone would
+// let the brightness through; the fill's colour shows round it and in the left cap.
+void textPlate(cairo_t* cr, BalloonPart part) {
+  switch (part) {
+    case BalloonPart::Middle:
+    case BalloonPart::Peak: cairo_rectangle(cr, 0, 4, 20, 14); break;
+    case BalloonPart::RightEnd: roundedRect(cr, -6, 4, 20, 14, 4); break;
+    case BalloonPart::LeftEnd:
+    case BalloonPart::Tail: return;
+  }
+  setColour(cr, rgb255(14, 16, 34));
+  cairo_fill(cr);
+}
+
+// The opaque layer is the outline and the text plate; the translucent fill shows through elsewhere.
 void balloonOutline(cairo_t* cr, BalloonPart part) {
+  textPlate(cr, part);
   setColour(cr, rgb255(240, 240, 255));
   cairo_set_line_width(cr, 2);
   switch (part) {
@@ -175,25 +191,18 @@ void drawSuuji(Sheet& s) {
     cairo_close_path(t);
     fillAndOutline(t, frame == 0 ? ink::gold : ink::paleGold, ink::nearBlack, 1.2);
   }
-  const Rgb selection = rgb255(60, 220, 255), changed = rgb255(255, 120, 30);
+  const Rgb selection = rgb255(160, 244, 255), changed = rgb255(255, 176, 70);
   const int middleUpper[2] = {15, 13}, middleLower[2] = {25, 23};
   for (int i = 0; i < 2; ++i) {
     const Rgb c = i == 0 ? selection : changed;
     {
       Tile t(s, middleUpper[i]);
-      band(t, BandPart::Middle, true, c);
+      band(t, true, c);
     }
     {
       Tile t(s, middleLower[i]);
-      band(t, BandPart::Middle, false, c);
+      band(t, false, c);
     }
-  }
-  // The ends are shared by both bands, so they take the selection colour.
-  const struct { int tile; BandPart part; bool upper; } ends[] = {
-      {14, BandPart::Left, true}, {16, BandPart::Right, true}, {24, BandPart::Left, false}, {26, BandPart::Right, false}};
-  for (const auto& e : ends) {
-    Tile t(s, e.tile);
-    band(t, e.part, e.upper, selection);
   }
   {
     Tile t(s, 17, 3, 3);
@@ -233,7 +242,16 @@ void drawSuuji(Sheet& s) {
   for (int i = 0; i < 8; ++i) {
     Tile t(s, 50 + i);
     const char letter[2] = {banner[i], 0};
-    gradientText(t, letter, 10, 10, Face::Sans, 17, rgb255(255, 150, 130), rgb255(190, 20, 30), ink::nearBlack, 1.8);
+    // Dark plates behind the letters join into two bands that stand out from pillars and sky.
+    cairo_rectangle(t, 0, 1, 20, 18);
+    setColour(t, rgb255(30, 8, 12));
+    cairo_fill(t);
+    // As tall as the tile allows, narrowed so the widest letters still fit.
+    cairo_save(t);
+    cairo_translate(t, 10, 0);
+    cairo_scale(t, 0.82, 1);
+    gradientText(t, letter, 0, 10, Face::Sans, 23, rgb255(255, 190, 160), rgb255(220, 30, 40), ink::nearBlack, 2.0);
+    cairo_restore(t);
   }
   const char* caption = "GET SKILL";
   for (int i = 0; i < 9; ++i) {

@@ -81,23 +81,33 @@ Tier tierOf(int stage) {
   return {rgb255(220, 170, 110), rgb255(60, 150, 80), rgb255(12, 50, 26)};
 }
 
+// The pointed-at icon keeps its colours (a paler icon would read as locked) and gains a thick
+// gold frame and a gold number: "this one".
 void stageIcon(cairo_t* cr, int stage, bool lit) {
   const Tier t = tierOf(stage);
-  if (lit) glow(cr, 32, 32, 32, lighter(t.rim, 0.5), 0.9);
+  if (lit) {
+    roundedRect(cr, 1.5, 1.5, 61, 61, 14);
+    setColour(cr, ink::nearBlack);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke_preserve(cr);
+    setColour(cr, ink::gold);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+  }
   roundedRect(cr, 5, 5, 54, 54, 12);
-  fillVertical(cr, 5, 59, lighter(t.rim, lit ? 0.5 : 0.1), darker(t.rim, 0.4), true);
+  fillVertical(cr, 5, 59, lit ? ink::paleGold : lighter(t.rim, 0.1), lit ? ink::gold : darker(t.rim, 0.4), true);
   setColour(cr, ink::nearBlack);
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_new_path(cr);
   roundedRect(cr, 10, 10, 44, 44, 8);
-  fillVertical(cr, 10, 54, lighter(t.face, lit ? 0.35 : 0.0), t.faceDark);
-  setColour(cr, {1, 1, 1}, lit ? 0.35 : 0.18);
+  fillVertical(cr, 10, 54, t.face, t.faceDark);
+  setColour(cr, {1, 1, 1}, 0.18);
   roundedRect(cr, 12, 12, 40, 14, 6);
   cairo_fill(cr);
   const std::string label = stage == 17 ? "EX" : std::to_string(stage);
   const double size = stage == 17 ? 24 : (stage >= 10 ? 27 : 31);
-  outlinedText(cr, label.c_str(), 32, 33, Face::Sans, size, lit ? Rgb{1, 1, 0.85} : ink::white, ink::nearBlack, 2.2);
+  outlinedText(cr, label.c_str(), 32, 33, Face::Sans, size, lit ? ink::paleGold : ink::white, ink::nearBlack, 2.2);
   // Little pips along the bottom tell the tier at a glance.
   const int pips = stage == 17 ? 3 : (stage >= 11 ? 3 : stage >= 6 ? 2 : 1);
   for (int i = 0; i < pips; ++i) {
@@ -156,18 +166,20 @@ void boxButton(cairo_t* cr, bool lit) {
 // The return button: 124x26 of a 128x64 block, only the top 28 px on screen.
 void returnButton(cairo_t* cr, bool lit) {
   roundedRect(cr, 1, 1, 124, 26, 8);
-  fillVertical(cr, 1, 27, lit ? rgb255(90, 130, 230) : rgb255(50, 70, 150), lit ? rgb255(30, 50, 140) : rgb255(16, 22, 70),
+  // Deep enough for the white label (rows 7-18) at better than 7:1, lit or not; pointed at, the
+  // button gains a gold rim and a brighter blue.
+  fillVertical(cr, 1, 27, lit ? rgb255(46, 62, 150) : rgb255(32, 44, 110), lit ? rgb255(20, 28, 96) : rgb255(12, 16, 56),
                true);
   setColour(cr, lit ? rgb255(255, 240, 170) : rgb255(170, 190, 240));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   setColour(cr, {1, 1, 1}, 0.15);
-  roundedRect(cr, 4, 3, 118, 9, 5);
+  roundedRect(cr, 4, 2.5, 118, 4, 2);
   cairo_fill(cr);
-  // A small back arrow in the left margin, clear of the label.
-  cairo_move_to(cr, 4.5, 14);
-  cairo_line_to(cr, 9.5, 9);
-  cairo_line_to(cr, 9.5, 19);
+  // A small back arrow in the left margin; the label starts at x 10, three pixels on.
+  cairo_move_to(cr, 3, 14);
+  cairo_line_to(cr, 7, 10);
+  cairo_line_to(cr, 7, 18);
   cairo_close_path(cr);
   setColour(cr, lit ? ink::paleGold : rgb255(200, 210, 255));
   cairo_fill(cr);

@@ -21,8 +21,8 @@ constexpr Trail kTrails[] = {
     {4, 14, Look::Frost, rgb255(230, 255, 255), rgb255(60, 180, 255)},      // BlizzardSword
     {5, 15, Look::Gust, rgb255(220, 255, 220), rgb255(60, 200, 100)},       // Tornado, WindGodCloth
     {25, 35, Look::Crackle, rgb255(255, 255, 210), rgb255(230, 190, 20)},   // Catfish, ThunderGodDrum
-    {36, -1, Look::Orb, rgb255(255, 220, 250), rgb255(200, 80, 200)},       // Tempest stream, BaroqueStone
-    {37, -1, Look::Venom, rgb255(200, 255, 140), rgb255(150, 40, 180)},     // Poison
+    {36, -1, Look::Orb, rgb255(200, 250, 255), rgb255(110, 90, 255)},       // Tempest stream, BaroqueStone
+    {37, -1, Look::Venom, rgb255(110, 240, 40), rgb255(150, 30, 200)},     // Poison
     {44, 54, Look::Drain, rgb255(255, 120, 160), rgb255(110, 20, 140)},     // LifeDrain
     {45, 55, Look::FireRing, rgb255(255, 230, 130), rgb255(255, 90, 20)},   // FireWheel
     {46, 56, Look::Streak, rgb255(255, 255, 230), rgb255(240, 210, 40)},    // ThunderSword
@@ -34,7 +34,9 @@ constexpr Trail kTrails[] = {
 void draw(cairo_t* cr, const Trail& t, bool frameB) {
   const double c = 50;
   Rng rng(static_cast<unsigned>(t.tileA * 7 + frameB));
-  glow(cr, c, c, 46, t.halo, 0.55);
+  // The vortex and the venom keep their colours: a broad halo under them washes them out to white.
+  if (t.look != Look::Orb && t.look != Look::Venom) glow(cr, c, c, 46, t.halo, 0.55);
+  else glow(cr, c, c, 40, t.halo, 0.35);
   switch (t.look) {
     case Look::Frost:
       for (int i = 0; i < 8; ++i) {
@@ -62,9 +64,16 @@ void draw(cairo_t* cr, const Trail& t, bool frameB) {
       }
       glow(cr, c, c, 14, {1, 1, 1}, 1.0);
       break;
-    case Look::Orb:
-      glow(cr, c, c, 28, t.core, 0.9);
-      glow(cr, c, c, 10, {1, 1, 1}, 1.0);
+    case Look::Orb:  // a storm vortex: curved streaks winding into a bright eye
+      for (int i = 0; i < 5; ++i) {
+        cairo_new_path(cr);
+        const double a0 = i * 2 * kPi / 5, r = 12.0 + i * 6;
+        cairo_arc(cr, c, c, r, a0, a0 + 2.2);
+        setColour(cr, i % 2 ? t.core : t.halo, 0.95);
+        cairo_set_line_width(cr, 4.5 - i * 0.5);
+        cairo_stroke(cr);
+      }
+      glow(cr, c, c, 9, {1, 1, 1}, 1.0);
       break;
     case Look::Venom:
       for (int i = 0; i < 7; ++i) {

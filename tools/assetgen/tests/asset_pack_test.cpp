@@ -51,8 +51,9 @@ const std::vector<PictureLayout>& pictures() {
       {"a.bmp", 500, 500, 50, 50, join({{10, 23, 30, 31, 33, 43, 44, 52, 68, 78, 82, 92}, range(35, 40), range(87, 89), range(97, 99)})},
       {"b.bmp", 1000, 700, 100, 100, {66, 69}},
       {"d.bmp", 1000, 1100, 100, 100, join({{3, 24, 34, 38, 60, 64, 68, 77, 78, 81}, range(26, 29), range(100, 108)})},
-      // suuji 63 is the space in the result caption.
-      {"suuji.bmp", 200, 200, 20, 20, {30, 32, 58, 59, 63, 69, 79, 88, 89, 98, 99}},
+      // suuji 63 is the space in the result caption; the highlight's end pieces 14, 16, 24 and 26
+      // stay empty so that the band sits inside every frame it marks.
+      {"suuji.bmp", 200, 200, 20, 20, {14, 16, 24, 26, 30, 32, 58, 59, 63, 69, 79, 88, 89, 98, 99}},
       {"haikei.bmp", 640, 640, 64, 64, join({{7, 17, 25, 59, 69}, range(70, 99)})},
       {"karuta.bmp", 210, 230, 210, 230, {}},
       {"karuta3.bmp", 130, 70, 130, 70, {}},
