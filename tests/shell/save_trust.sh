@@ -2,7 +2,8 @@
 # The player's progress against ordinary and hostile paths: a recorded session and a headless run
 # never write the player's save; a save that is there but unreadable (no permission, a FIFO) is
 # kept and never played as a new game; a lock file that is no regular file is refused at once; a
-# linked hako.txt is written through; --save-dir "" is refused; and leaving the game from the skill box keeps the arrangement.
+# linked hako.txt is written through; --save-dir "" is refused; and leaving the game from the skill
+# box keeps the arrangement.
 set -u
 zalmoa="$1"
 work="$2"
