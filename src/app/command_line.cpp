@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "app/script_support.h"
+
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -36,7 +38,11 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else if (arg == "--assets") {
       if (const char* v = value("a directory")) cl.platform.assetDir = v, cl.assetDirGiven = true;
     } else if (arg == "--save-dir") {
-      if (const char* v = value("a directory")) cl.platform.saveDir = v, cl.saveDirGiven = true;
+      if (const char* v = value("a directory")) {
+        cl.platform.saveDir = v, cl.saveDirGiven = true;
+        // An empty name would put the lock at /zalmoa.lock and the saves in the working directory.
+        if (!*v) cl.error = "--save-dir needs a directory, not an empty name";
+      }
     } else if (arg == "--font") {
       if (const char* v = value("a font file")) cl.platform.fontFile = v;
     } else if (arg == "--record") {
@@ -48,20 +54,21 @@ CommandLine ParseCommandLine(int argc, char** argv) {
         cl.language = languageOfCode(v);
         if (!cl.language) cl.error = std::string("--lang knows ja and en, not ") + v;
       }
+    } else if (arg == "--message-box") {
+      cl.platform.messageBox = true;
     } else if (arg == "--mute") {
       cl.platform.mute = true;
     } else if (arg == "--seed" || arg == "--scale") {
       const char* v = value("a number");
       if (!v) break;
-      long long n = 0;
-      const auto [end, ec] = std::from_chars(v, v + std::strlen(v), n);
-      if (ec != std::errc{} || *end != '\0' || n < 0) {
+      const std::optional<std::uint64_t> n = ParseSeed(v);
+      if (!n) {
         cl.error = std::string(arg) + " needs a number, not " + v;
       } else if (arg == "--seed") {
         cl.platform.seeded = true;
-        cl.platform.seed = static_cast<std::uint64_t>(n);
+        cl.platform.seed = *n;
       } else {
-        cl.platform.scale = static_cast<int>(n > 16 ? 16 : n);
+        cl.platform.scale = static_cast<int>(*n > 16 ? 16 : *n);
         cl.scaleGiven = true;
       }
     } else if (!arg.empty() && arg[0] == '-') {
@@ -76,6 +83,9 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (cl.error.empty() && cl.mode == Mode::Headless && cl.script.empty()) cl.error = "--headless needs a script";
   if (cl.error.empty() && cl.mode == Mode::Play && !cl.script.empty()) cl.error = "a script runs only with --headless";
   if (cl.error.empty() && !cl.recordPath.empty() && !cl.replayPath.empty()) cl.error = "--record and --replay exclude each other";
+  if (cl.error.empty() && !cl.recordPath.empty() && cl.mode == Mode::Headless)
+    cl.error = "--record records a session played in the window; a headless run is already a script";
+  if (cl.error.empty() && cl.assetDirGiven && cl.platform.assetDir.empty()) cl.error = "--assets needs a directory, not an empty name";
   return cl;
 }
 
@@ -104,13 +114,14 @@ std::string InstalledDataDir() {
 }  // namespace
 
 void ResolveGameDirectories(CommandLine& cl) {
-  bool assetsHere = true;
-  if (!cl.assetDirGiven) {
-    assetsHere = HoldsAssets(".");
-    if (!assetsHere) {
-      const std::string installed = InstalledDataDir();
-      if (HoldsAssets(installed)) cl.platform.assetDir = installed;
-    }
+  // A working directory holding the pictures is a copy of the game run where it stands (a checkout,
+  // an unpacked archive): its saves stay beside it. Where the pictures come from otherwise, --assets
+  // included, never moves the saves.
+  const bool assetsHere = HoldsAssets(".");
+  if (!cl.assetDirGiven && !assetsHere) {
+    const std::string installed = InstalledDataDir();
+    cl.assetPlacesTried = "the working directory and " + installed;
+    if (HoldsAssets(installed)) cl.platform.assetDir = installed;
   }
   cl.savesInDataHome = !cl.saveDirGiven && !assetsHere;
   if (cl.savesInDataHome) {
@@ -138,14 +149,17 @@ void PrintUsage() {
       "Options:\n"
       "  --assets DIR     read the pictures, sounds and music from DIR (default: the working\n"
       "                   directory when it holds them, else the installed ones)\n"
-      "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: beside pictures in the working\n"
-      "                   directory, else ~/.local/share/zalmoa)\n"
+      "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: the working directory when it\n"
+      "                   holds the game's pictures, else $XDG_DATA_HOME/zalmoa, which is\n"
+      "                   ~/.local/share/zalmoa when XDG_DATA_HOME is not set; --assets never changes\n"
+      "                   it). A replay, and a headless run without --save-dir, never write a save.\n"
       "  --seed N         seed the game's random numbers with N (default: the clock; 0 when headless)\n"
       "  --scale N        open the window N times the game's 640 x 480 (0: the largest that fits)\n"
       "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"
       "  --lang LANG      draw the game's texts in English (en) or Japanese (ja, the default)\n"
       "  --mute           no sound or music\n"
-      "  --record FILE    play, and write the session to FILE as a headless script\n"
+      "  --message-box    show why the game cannot start in a message box too (for the menu entry)\n"
+      "  --record FILE    play in the window, and write the session to FILE as a headless script\n"
       "  --replay FILE    show a recorded session (or any script's input) in the window\n"
       "  --headless       run SCRIPT without a window and report its expectations\n"
       "  --list-paths     print every state path a script may set or check\n"

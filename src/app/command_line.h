@@ -21,6 +21,7 @@ struct CommandLine {
   bool saveDirGiven = false;
   bool scaleGiven = false;  // --scale, 0 (fit the desktop) included
   bool savesInDataHome = false;  // set by ResolveGameDirectories: saves in the player's data directory
+  std::string assetPlacesTried;  // where the pictures were looked for when --assets was not given
   std::string error;  // non-empty when the arguments make no sense
 };
 

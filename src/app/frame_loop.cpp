@@ -1,6 +1,7 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "app/scenes.h"
+#include "box/skill_box_screen.h"
 
 namespace zalmoa {
 namespace {
@@ -48,10 +49,16 @@ void SamplePointer(GameState& game, Platform& platform) {
   game.mouseY = pointer.y;
 }
 
+// The last frame ran; what the player arranged must not be lost with the window.
+bool EndSession(GameState& game) {
+  SaveSkillBoxOnExit(game);
+  return false;
+}
+
 }  // namespace
 
 bool RunFrame(GameState& game, Platform& platform) {
-  if (!platform.ProcessMessages()) return false;
+  if (!platform.ProcessMessages()) return EndSession(game);
   platform.Clear();
   BattleBookkeeping(game);
   SampleMouseButton(game, platform);
@@ -61,9 +68,10 @@ bool RunFrame(GameState& game, Platform& platform) {
   AdvanceAnimClock(game.anim);
   game.clock = platform.now();
   SamplePointer(game, platform);
-  if (!platform.ProcessMessages()) return false;
+  if (!platform.ProcessMessages()) return EndSession(game);
   platform.Flip();
-  return !platform.escapeDown();
+  if (platform.escapeDown()) return EndSession(game);
+  return true;
 }
 
 int RunGame(GameState& game, Platform& platform) {

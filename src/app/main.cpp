@@ -1,4 +1,9 @@
+#include <stdlib.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
 
 #include "app/command_line.h"
@@ -21,6 +26,15 @@ namespace {
 // The window's game, optionally recorded to a script or driven by one.
 int PlayInWindow(CommandLine cl) {
   ResolveGameDirectories(cl);
+  // Without its pictures the window would stay black and say nothing.
+  if (const std::string missing = FirstMissingPicture(cl.platform.assetDir); !missing.empty()) {
+    const std::string where = cl.assetPlacesTried.empty() ? cl.platform.assetDir : cl.assetPlacesTried;
+    ReportStartupFailure("the game's pictures are not there (no " + missing + " in " + where +
+                             "). Start it with scripts/play from its source folder, install it, or name the "
+                             "folder that holds a2.bmp and the other pictures with --assets DIR.",
+                         cl.platform.messageBox);
+    return 1;
+  }
   const std::string settingsPath = SettingsPathFor(cl.platform.saveDir, cl.savesInDataHome);
   Settings stored;
   std::string warning;
@@ -33,6 +47,11 @@ int PlayInWindow(CommandLine cl) {
   game->language = settings.language;
   PlatformConfig config = cl.platform;
   ApplySettings(settings, config);
+  // A replay shows someone's session; only the player's own play may write the player's save.
+  if (!cl.replayPath.empty()) {
+    game->saveFiles.writable = false;
+    config.lockSaveDir = false;
+  }
 
   SessionScript replay;
   if (!cl.replayPath.empty()) {
@@ -52,20 +71,41 @@ int PlayInWindow(CommandLine cl) {
 
   SdlPlatform platform(config);
   if (!StartUp(*game, platform)) return -1;
+  constexpr int kProblemNoticeFrames = 10 * 60;
+  if (!game->saveFiles.problem.empty())
+    platform.ShowNotice("The save could not be read: this session is not saved (see the terminal).", kProblemNoticeFrames);
   if (!cl.replayPath.empty()) {
     const std::vector<StateField> fields = CollectStateFields(*game);
-    for (const auto& [path, value] : replay.sets)
-      if (const StateField* field = FindStateField(fields, path)) field->write(value);
-    platform.ReplayInput(&replay.frames);
+    for (const auto& [path, value] : replay.sets) {
+      const StateField* field = FindStateField(fields, path);
+      if (!field) {
+        std::fprintf(stderr, "zalmoa: %s sets %s, which the game does not have\n", cl.replayPath.c_str(), path.c_str());
+        ShutDown(platform);
+        return 2;
+      }
+      field->write(value);
+    }
+    platform.ReplayInput(&replay.runs);
   }
   recorder.Begin(*game, platform.seed());
   bool running = true;
+  bool recordingFailed = false;
   while (running) {
     const long long begun = platform.framesBegun();
     running = RunFrame(*game, platform);
     if (platform.framesBegun() != begun) recorder.Frame(platform.frameInput());
+    if (!recorder.healthy() && !recordingFailed) {
+      // Said while the player still plays, not only when the session ends.
+      recordingFailed = true;
+      std::fprintf(stderr, "zalmoa: cannot write the recording %s: %s\n", cl.recordPath.c_str(), std::strerror(errno));
+      platform.ShowNotice("The recording cannot be written (is the disk full?)", kProblemNoticeFrames);
+    }
   }
-  recorder.Finish(!platform.frameInput().escape);
+  if (!recorder.Finish(!platform.frameInput().escape)) {
+    std::fprintf(stderr, "zalmoa: the recording %s is incomplete: it could not be written whole\n", cl.recordPath.c_str());
+    ShutDown(platform);
+    return 1;
+  }
   settings.desktop = platform.desktopChoices();
   ShutDown(platform);
   // Only a change is written, so a player who never changes anything has no settings file.
@@ -74,6 +114,24 @@ int PlayInWindow(CommandLine cl) {
   return 0;
 }
 #endif
+
+// A headless run without --save-dir plays in a directory of its own, removed afterwards, so a
+// script run where the player keeps the game never reads or writes the player's save.
+int RunHeadless(const CommandLine& cl) {
+  const Language language = cl.language.value_or(Language::Japanese);
+  if (cl.saveDirGiven) return RunScenario(cl.platform, cl.script.c_str(), language);
+  std::string pattern = (std::filesystem::temp_directory_path() / "zalmoa-headless-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::fprintf(stderr, "zalmoa: cannot make a scratch save directory in %s\n", pattern.c_str());
+    return 2;
+  }
+  PlatformConfig config = cl.platform;
+  config.saveDir = pattern;
+  const int result = RunScenario(config, cl.script.c_str(), language);
+  std::error_code ignored;
+  std::filesystem::remove_all(pattern, ignored);
+  return result;
+}
 
 }  // namespace
 }  // namespace zalmoa
@@ -90,7 +148,7 @@ int main(int argc, char** argv) {
     case Mode::Version: std::printf("zalmoa %s\n", ZALMOA_VERSION); return 0;
     case Mode::ListPaths: return ListStatePaths();
     case Mode::CheckAssets: return CheckAssets(cl.platform.assetDir, stdout) ? 0 : 1;
-    case Mode::Headless: return RunScenario(cl.platform, cl.script.c_str(), cl.language.value_or(Language::Japanese));
+    case Mode::Headless: return RunHeadless(cl);
     case Mode::Play: break;
   }
 #ifdef ZALMOA_NO_SDL

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -63,30 +64,44 @@ class ScenarioRunner {
   }
 
   int Run() {
+    std::error_code status;
+    if (std::filesystem::is_directory(scriptPath_, status)) {
+      std::fprintf(stderr, "%s: is a directory, not a script\n", scriptPath_);
+      return 2;
+    }
     std::ifstream in(scriptPath_);
     if (!in) {
       std::fprintf(stderr, "%s: cannot read the script\n", scriptPath_);
       return 2;
     }
     paths_ = CollectStateFields(*game_);
+    std::string line;
 
     if (!StartUp(*game_, platform_)) {
       std::fprintf(stderr, "%s: the platform could not be initialised\n", scriptPath_);
       return 2;
     }
     started_ = true;
-    std::string line;
     std::vector<std::string> words;
+    int commands = 0;
     while (std::getline(in, line)) {
       ++lineNumber_;
+      // A recorded session is someone's play: it shows what happened, it never saves.
+      if (lineNumber_ == 1 && IsSessionRecording(line)) game_->saveFiles.writable = false;
       std::string error;
       if (!TokeniseScriptLine(line, words, error) || (!words.empty() && !Execute(words, error))) {
         std::fprintf(stderr, "%s:%d: script error: %s\n", scriptPath_, lineNumber_, error.c_str());
         ShutDown(platform_);
         return 2;
       }
+      if (!words.empty()) ++commands;
     }
     ShutDown(platform_);
+    // A script that checks nothing passing would hide a cut-off or wrong file.
+    if (commands == 0) {
+      std::fprintf(stderr, "%s: the script holds no command\n", scriptPath_);
+      return 2;
+    }
     return failures_ == 0 ? 0 : 1;
   }
 
@@ -142,9 +157,13 @@ class ScenarioRunner {
     }
     if (command == "clock") return needArgs(2) && SetClock(w[1], w[2], error);
     if (command == "seed") {
-      int seed;
-      if (!needArgs(1) || !intArg(1, seed)) return false;
-      platform_.Reseed(static_cast<std::uint64_t>(seed));
+      if (!needArgs(1)) return false;
+      const std::optional<std::uint64_t> seed = ParseSeed(w[1]);
+      if (!seed) {
+        error = "seed takes a whole number from 0, not " + w[1];
+        return false;
+      }
+      platform_.Reseed(*seed);
       return true;
     }
     if (command == "random") {
@@ -167,6 +186,10 @@ class ScenarioRunner {
       if (!needArgs(2) || !intArg(2, v)) return false;
       const StateField* e = Find(w[1], error);
       if (!e) return false;
+      if (const FieldRange range = RangeOf(w[1]); !range.holds(v)) {
+        error = w[1] + " takes " + std::to_string(range.min) + " to " + std::to_string(range.max) + ", not " + w[2];
+        return false;
+      }
       e->write(v);
       return true;
     }
@@ -185,8 +208,9 @@ class ScenarioRunner {
     if (command == "shot") {
       if (!needArgs(1)) return false;
       platform_.RenderFrame();
-      if (!platform_.SavePng(w[1].c_str())) {
-        error = "cannot write " + w[1];
+      std::string why;
+      if (!platform_.SavePng(w[1].c_str(), why)) {
+        error = "cannot write " + w[1] + ": " + why;
         return false;
       }
       return true;
@@ -206,8 +230,8 @@ class ScenarioRunner {
   }
 
   bool RunFrames(int n, std::string& error) {
-    if (n < 0) {
-      error = "run needs a count of 0 or more";
+    if (n < 0 || n > kMaxRunFrames) {
+      error = "run needs a count from 0 to " + std::to_string(kMaxRunFrames);
       return false;
     }
     for (int i = 0; i < n && !ended_; ++i) {

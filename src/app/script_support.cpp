@@ -18,7 +18,59 @@ class FieldCollector final : public StatePathVisitor {
   void EnumField(std::string_view path, void* fourBytes) override { fields.push_back({std::string(path), fourBytes}); }
 };
 
+enum class Match { Exact, Prefix, Suffix };
+
+struct RangeRow {
+  Match match;
+  std::string_view text;
+  FieldRange range;
+};
+
+constexpr int kAnyCount = 1'000'000;
+constexpr FieldRange kSkill = {0, kSkillIndexCount - 1};
+constexpr FieldRange kElement = {0, kElementCount - 1};
+
+constexpr RangeRow kFieldRanges[] = {
+    {Match::Suffix, ".skill", kSkill},
+    {Match::Exact, "battle.currentSkill", kSkill},
+    {Match::Exact, "battle.lastDestroyed", kSkill},
+    {Match::Prefix, "box.lastValidColumn.", kSkill},
+    {Match::Prefix, "owned.", {0, 99}},
+    {Match::Prefix, "available.", {0, 99}},
+    {Match::Exact, "scene", {1, 8}},
+    {Match::Exact, "progress", {0, 18}},
+    {Match::Exact, "battle.stage", {0, 18}},
+    {Match::Exact, "battle.stageFought", {0, 18}},
+    {Match::Exact, "battle.phase", {0, 888}},
+    {Match::Exact, "battle.commandKind", {0, 20}},
+    {Match::Exact, "battle.pendingElement", kElement},
+    {Match::Exact, "battle.nullifiedBy", kElement},
+    {Match::Suffix, ".cancelMark", kElement},
+    {Match::Exact, "battle.hoverTarget", {0, 3}},
+    {Match::Exact, "battle.selectedRow", {0, kNoRow}},
+    {Match::Exact, "battle.targetRow", {0, kRowCount}},
+    {Match::Exact, "battle.opponentRow", {kNoOpponentRow, kRowCount - 1}},
+    {Match::Exact, "bg.sceneMode", {0, 3}},
+    {Match::Suffix, ".state", {0, 2}},  // the background's drops
+    {Match::Exact, "clock.month", {1, 12}},
+    {Match::Exact, "clock.day", {1, 31}},
+    {Match::Exact, "clock.hour", {0, 23}},
+    {Match::Exact, "clock.minute", {0, 59}},
+    {Match::Exact, "clock.second", {0, 59}},
+    {Match::Exact, "clock.year", {1, 9999}},
+};
+
 }  // namespace
+
+FieldRange RangeOf(std::string_view path) {
+  for (const RangeRow& row : kFieldRanges) {
+    const bool matches = row.match == Match::Exact    ? path == row.text
+                         : row.match == Match::Prefix ? path.starts_with(row.text)
+                                                      : path.ends_with(row.text);
+    if (matches) return row.range;
+  }
+  return {-kAnyCount, kAnyCount};
+}
 
 bool TokeniseScriptLine(const std::string& line, std::vector<std::string>& words, std::string& error) {
   words.clear();
@@ -54,6 +106,15 @@ std::optional<int> ParseScriptInt(std::string_view s) {
   if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
   return v;
 }
+
+std::optional<std::uint64_t> ParseSeed(std::string_view s) {
+  long long v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc{} || end != s.data() + s.size() || v < 0) return std::nullopt;
+  return static_cast<std::uint64_t>(v);
+}
+
+bool IsSessionRecording(std::string_view firstLine) { return firstLine.starts_with(kRecordingFirstLine); }
 
 int StateField::read() const {
   int v;

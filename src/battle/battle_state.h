@@ -124,6 +124,13 @@ struct Combatant {
   std::array<int, kElementCount> elementCount{};   // rows holding a skill of each element
 
   bool has(SkillId skill) const { return skill >= 0 && skill < kSkillIndexCount && held[skill] > 0; }
+  // Whether a row holds the skill right now, whatever the census last counted: for rules decided
+  // after the action phases changed the column within the same frame.
+  bool holdsNow(SkillId skill) const {
+    for (const CommandSlot& slot : column)
+      if (slot.skill == skill) return true;
+    return false;
+  }
   int countOf(Element element) const { return elementCount[static_cast<int>(element)]; }
   CommandSlot& row(int r) { return column[r - 1]; }
   const CommandSlot& row(int r) const { return column[r - 1]; }

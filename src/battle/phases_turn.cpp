@@ -211,11 +211,13 @@ void StepChangedRowsTimer(GameState& game) {
 }
 
 // A knocked-out side with Lifeline loses all its Lifeline rows and gets 1 life back when the
-// falling sprite passes its portrait, 39 frames later; it cannot lose meanwhile.
+// falling sprite passes its portrait, 39 frames later; it cannot lose meanwhile. Both this and the
+// end check look at the rows as the action phases left them: a killing hit may have just turned a
+// row into Lifeline (BaroqueStone) or destroyed the last one (MegatonHammer).
 void StepLifelineRevival(GameState& game, Platform& platform) {
   for (const Side side : {Side::Opponent, Side::Player}) {
     Combatant& s = sideOf(game, side);
-    if (!s.lifelineFalling && s.life < 1 && s.has(Lifeline)) {
+    if (!s.lifelineFalling && s.life < 1 && s.holdsNow(Lifeline)) {
       for (int r = 1; r <= kRowCount; ++r) {
         if (s.row(r).skill != Lifeline) continue;
         s.row(r).skill = NoSkill;
@@ -239,7 +241,7 @@ void StepLifelineRevival(GameState& game, Platform& platform) {
 // both advance endTimer, so the victory comes first: a double knock-out is a win.
 void CheckBattleEnd(GameState& game, Platform& platform) {
   BattleState& b = game.battle;
-  const auto isDown = [](const Combatant& s) { return s.life < 1 && !s.has(Lifeline) && !s.lifelineFalling; };
+  const auto isDown = [](const Combatant& s) { return s.life < 1 && !s.holdsNow(Lifeline) && !s.lifelineFalling; };
 
   if (isDown(game.opponent)) {
     ForceBattleOver(b, platform);

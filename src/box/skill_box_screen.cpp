@@ -89,6 +89,10 @@ void OpenSkillBox(GameState& game, Platform& platform) {
   game.scene = Scene::SkillBox;
 }
 
+void SaveSkillBoxOnExit(GameState& game) {
+  if (game.scene == Scene::SkillBox) SaveGame(game);
+}
+
 void SkillBoxPress(GameState& game, Platform& platform) {
   if (game.scene != Scene::SkillBox) return;
   PickRow(game, platform);

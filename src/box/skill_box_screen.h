@@ -11,6 +11,10 @@ class Platform;
 // click sound and switches to the box. Row picks wait until the opening press is released.
 void OpenSkillBox(GameState& game, Platform& platform);
 
+// The game ending (Escape, the window closed) while the box is open keeps the arrangement: it is
+// saved exactly as the return button would save it.
+void SaveSkillBoxOnExit(GameState& game);
+
 // The screen's own texts that the catalogue does not already hold, made ready at start-up so that
 // no frame of the box has to rasterise a glyph.
 

@@ -1,6 +1,14 @@
 #include "platform/asset_check.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
 #include <cstring>
+#include <vector>
 
 #include "platform/image.h"
 #include "platform/platform.h"
@@ -8,50 +16,151 @@
 namespace zalmoa {
 namespace {
 
-bool StartsWith(const std::string& path, const char* magic, std::size_t offset = 0) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  char buffer[16] = {};
-  const std::size_t n = std::fread(buffer, 1, sizeof buffer, f);
-  std::fclose(f);
-  const std::size_t length = std::strlen(magic);
-  return n >= offset + length && std::memcmp(buffer + offset, magic, length) == 0;
+// No sound or music file of the game comes near this; a larger one is not ours.
+constexpr long long kMaxSoundFileSize = 64LL << 20;
+
+// The whole file, when it is a regular file that can be read; otherwise why not.
+bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes, std::string& why) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    why = errno == ENOENT ? "missing" : std::string("cannot be read: ") + std::strerror(errno);
+    return false;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxSoundFileSize) {
+    why = S_ISREG(info.st_mode) ? "is too large to be one of the game's files" : "is not a regular file";
+    ::close(fd);
+    return false;
+  }
+  bytes.resize(static_cast<std::size_t>(info.st_size));
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      why = n < 0 ? std::string("cannot be read: ") + std::strerror(errno) : "changed while it was read";
+      ::close(fd);
+      return false;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return true;
 }
 
-bool LooksLikeMp3(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  unsigned char b[3] = {};
-  const std::size_t n = std::fread(b, 1, 3, f);
-  std::fclose(f);
-  if (n < 3) return false;
-  return (b[0] == 'I' && b[1] == 'D' && b[2] == '3') || (b[0] == 0xFF && (b[1] & 0xE0) == 0xE0);
+std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+// RIFF/WAVE with PCM samples: every chunk inside the file, a "fmt " the mixer can play and a
+// "data" chunk holding whole samples. Empty when usable, else what is wrong.
+std::string WavProblem(const std::vector<unsigned char>& b) {
+  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
+    return "not a WAV file";
+  bool format = false, data = false;
+  int blockAlign = 0;
+  std::size_t at = 12;
+  while (at + 8 <= b.size()) {
+    const std::uint32_t size = Le32(&b[at + 4]);
+    if (size > b.size() - at - 8) return "is cut off: a chunk runs past the end of the file";
+    const unsigned char* chunk = &b[at + 8];
+    if (std::memcmp(&b[at], "fmt ", 4) == 0) {
+      if (size < 16) return "has a damaged format chunk";
+      const int tag = Le16(chunk), channels = Le16(chunk + 2), bits = Le16(chunk + 14);
+      blockAlign = Le16(chunk + 12);
+      if (tag != 1 || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || Le32(chunk + 4) == 0 ||
+          blockAlign != channels * bits / 8)
+        return "is not 8- or 16-bit PCM sound in one or two channels";
+      format = true;
+    } else if (std::memcmp(&b[at], "data", 4) == 0) {
+      if (!format) return "has its sound data before its format";
+      if (size == 0 || size % static_cast<std::uint32_t>(blockAlign) != 0) return "has no whole samples";
+      data = true;
+    }
+    at += 8 + size + (size & 1);
+  }
+  if (!format || !data) return "is cut off: no complete format and sound data";
+  return {};
 }
 
-bool Exists(const std::string& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f) std::fclose(f);
-  return f != nullptr;
+// MPEG audio layer III: after an optional ID3v2 tag, frame follows frame to the end of the file (an
+// ID3v1 tag may close it). Each frame's length comes from its header, so a cut or a damaged byte
+// anywhere shows. Empty when usable, else what is wrong.
+std::string Mp3Problem(const std::vector<unsigned char>& b) {
+  constexpr std::array<int, 16> kBitrateV1 = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+  constexpr std::array<int, 16> kBitrateV2 = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
+  constexpr std::array<int, 3> kRateV1 = {44100, 48000, 32000};
+  std::size_t at = 0, end = b.size();
+  if (end >= 128 && std::memcmp(&b[end - 128], "TAG", 3) == 0) end -= 128;
+  if (end >= 10 && std::memcmp(b.data(), "ID3", 3) == 0) {
+    const std::size_t tag = (b[6] & 0x7F) << 21 | (b[7] & 0x7F) << 14 | (b[8] & 0x7F) << 7 | (b[9] & 0x7F);
+    at = 10 + tag + ((b[5] & 0x10) ? 10 : 0);
+    if (at > end) return "is cut off inside its ID3 tag";
+  }
+  int frames = 0;
+  while (at < end) {
+    if (end - at < 4) return "is cut off after frame " + std::to_string(frames);
+    const unsigned char* h = &b[at];
+    const int version = (h[1] >> 3) & 3;  // 0: 2.5, 2: 2, 3: 1
+    const int layer = (h[1] >> 1) & 3;    // 1: III
+    const int bitrateIndex = h[2] >> 4, rateIndex = (h[2] >> 2) & 3, padding = (h[2] >> 1) & 1;
+    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0 || version == 1 || layer != 1 || bitrateIndex == 0 ||
+        bitrateIndex == 15 || rateIndex == 3)
+      return frames == 0 ? "not an MP3 file" : "is damaged at byte " + std::to_string(at) + " (after frame " +
+                                                   std::to_string(frames) + ")";
+    const int rate = kRateV1[static_cast<std::size_t>(rateIndex)] >> (version == 3 ? 0 : version == 2 ? 1 : 2);
+    const int kbps = (version == 3 ? kBitrateV1 : kBitrateV2)[static_cast<std::size_t>(bitrateIndex)];
+    const std::size_t length =
+        static_cast<std::size_t>((version == 3 ? 144 : 72) * kbps * 1000 / rate + padding);
+    if (length > end - at) return "is cut off in frame " + std::to_string(frames + 1);
+    at += length;
+    ++frames;
+  }
+  if (frames == 0) return "not an MP3 file: it holds no sound";
+  return {};
 }
 
 }  // namespace
 
+bool IsReadableRegularFile(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), R_OK) == 0;
+}
+
+std::string FirstMissingPicture(const std::string& dir) {
+  for (const SheetLayout& layout : kSheetLayouts)
+    if (!IsReadableRegularFile(dir + "/" + layout.file)) return layout.file;
+  return {};
+}
+
 bool CheckAssets(const std::string& dir, std::FILE* out) {
+  struct stat info {};
+  const bool exists = ::stat(dir.c_str(), &info) == 0;
+  if (!exists || !S_ISDIR(info.st_mode)) {
+    std::fprintf(out, "%s: %s\n", dir.c_str(), exists ? "is not a directory" : "no such directory");
+    return false;
+  }
   bool ok = true;
   const auto problem = [&](const std::string& file, const std::string& what) {
     std::fprintf(out, "%s: %s\n", file.c_str(), what.c_str());
     ok = false;
   };
 
+  std::vector<unsigned char> bytes;
+  std::string why;
   for (const SheetLayout& layout : kSheetLayouts) {
     const std::string path = dir + "/" + layout.file;
-    if (!Exists(path)) {
-      problem(layout.file, "missing");
+    if (!ReadWhole(path, bytes, why)) {
+      problem(layout.file, why);
       continue;
     }
+    Image image;
     int width = 0, height = 0;
     if (!ReadBmpSize(path.c_str(), width, height)) {
       problem(layout.file, "not a BMP the game can read (uncompressed 8, 24 or 32 bits)");
+      continue;
+    }
+    if (!DecodeBmp(bytes.data(), bytes.size(), image)) {
+      problem(layout.file, "is cut off or damaged: it holds fewer pixels than its header says");
       continue;
     }
     if (layout.tileWidth == 0) continue;  // a single picture may have any size
@@ -66,14 +175,12 @@ bool CheckAssets(const std::string& dir, std::FILE* out) {
     }
   }
   for (const char* file : kSoundFiles) {
-    const std::string path = dir + "/" + file;
-    if (!Exists(path)) problem(file, "missing");
-    else if (!StartsWith(path, "RIFF") || !StartsWith(path, "WAVE", 8)) problem(file, "not a WAV file");
+    if (!ReadWhole(dir + "/" + file, bytes, why)) problem(file, why);
+    else if (const std::string wrong = WavProblem(bytes); !wrong.empty()) problem(file, wrong);
   }
   for (const char* file : kMusicFiles) {
-    const std::string path = dir + "/" + file;
-    if (!Exists(path)) problem(file, "missing");
-    else if (!LooksLikeMp3(path)) problem(file, "not an MP3 file");
+    if (!ReadWhole(dir + "/" + file, bytes, why)) problem(file, why);
+    else if (const std::string wrong = Mp3Problem(bytes); !wrong.empty()) problem(file, wrong);
   }
   if (ok) std::fprintf(out, "all %d pictures, %d sounds and %d music files in %s are usable\n", kSheetCount,
                        kSoundCount, kMusicCount, dir.c_str());

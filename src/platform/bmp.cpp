@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -11,6 +15,22 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens only a regular file, never waiting on a FIFO or device put in a picture's place, and tells
+// its size.
+File OpenRegular(const char* path, long long& size) {
+  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  size = static_cast<long long>(info.st_size);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) ::close(fd);
+  return File(f);
+}
 
 std::uint32_t U32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
 std::uint16_t U16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
@@ -42,30 +62,27 @@ bool ReadHeader(std::FILE* f, BmpHeader& h) {
          h.width <= 16384 && h.height != 0 && h.height <= 16384 && h.height >= -16384;
 }
 
-}  // namespace
-
-bool ReadBmpSize(const char* path, int& width, int& height) {
-  File f(std::fopen(path, "rb"));
-  BmpHeader h;
-  if (!f || !ReadHeader(f.get(), h)) return false;
-  width = h.width;
-  height = h.height < 0 ? -h.height : h.height;
-  return true;
+// Whether the file holds every byte the header promises: the palette and all rows. Checked before
+// anything is allocated, so a short file claiming 16384 x 16384 pixels costs nothing.
+bool DataFits(const BmpHeader& h, long long fileSize) {
+  const long long height = h.height < 0 ? -static_cast<long long>(h.height) : h.height;
+  const long long stride = (static_cast<long long>(h.width) * h.bits / 8 + 3) & ~3LL;
+  const long long paletteEnd = h.bits == 8 ? 14LL + h.headerSize + 4LL * (h.paletteSize == 0 || h.paletteSize > 256 ? 256 : h.paletteSize) : 0;
+  return paletteEnd <= fileSize && static_cast<long long>(h.dataOffset) + stride * height <= fileSize;
 }
 
-bool LoadBmp(const char* path, Image& image) {
-  image = Image{};
-  File f(std::fopen(path, "rb"));
+// The whole picture from an open file of `fileSize` bytes.
+bool ReadBmp(std::FILE* file, long long fileSize, Image& image) {
   BmpHeader h;
-  if (!f || !ReadHeader(f.get(), h)) return false;
+  if (!ReadHeader(file, h) || !DataFits(h, fileSize)) return false;
 
   std::uint32_t palette[256] = {};
   if (h.bits == 8) {
     const std::uint32_t entries = h.paletteSize == 0 || h.paletteSize > 256 ? 256 : h.paletteSize;
-    if (std::fseek(f.get(), 14 + static_cast<long>(h.headerSize), SEEK_SET) != 0) return false;
+    if (std::fseek(file, 14 + static_cast<long>(h.headerSize), SEEK_SET) != 0) return false;
     unsigned char quad[4];
     for (std::uint32_t i = 0; i < entries; ++i) {
-      if (std::fread(quad, 1, 4, f.get()) != 4) return false;
+      if (std::fread(quad, 1, 4, file) != 4) return false;
       palette[i] = quad[2] << 16 | quad[1] << 8 | quad[0];
     }
   }
@@ -78,9 +95,9 @@ bool LoadBmp(const char* path, Image& image) {
   result.width = h.width;
   result.height = height;
   result.pixels.resize(static_cast<std::size_t>(h.width) * height);
-  if (std::fseek(f.get(), static_cast<long>(h.dataOffset), SEEK_SET) != 0) return false;
+  if (std::fseek(file, static_cast<long>(h.dataOffset), SEEK_SET) != 0) return false;
   for (int r = 0; r < height; ++r) {
-    if (std::fread(row.data(), 1, stride, f.get()) != stride) return false;
+    if (std::fread(row.data(), 1, stride, file) != stride) return false;
     const int y = bottomUp ? height - 1 - r : r;
     std::uint32_t* out = &result.pixels[static_cast<std::size_t>(y) * h.width];
     for (int x = 0; x < h.width; ++x) {
@@ -94,6 +111,32 @@ bool LoadBmp(const char* path, Image& image) {
   }
   image = std::move(result);
   return true;
+}
+
+}  // namespace
+
+bool ReadBmpSize(const char* path, int& width, int& height) {
+  long long fileSize = 0;
+  File f(OpenRegular(path, fileSize));
+  BmpHeader h;
+  if (!f || !ReadHeader(f.get(), h)) return false;
+  width = h.width;
+  height = h.height < 0 ? -h.height : h.height;
+  return true;
+}
+
+bool LoadBmp(const char* path, Image& image) {
+  image = Image{};
+  long long fileSize = 0;
+  File f(OpenRegular(path, fileSize));
+  return f && ReadBmp(f.get(), fileSize, image);
+}
+
+bool DecodeBmp(const unsigned char* data, std::size_t size, Image& image) {
+  image = Image{};
+  if (size == 0) return false;
+  File f(::fmemopen(const_cast<unsigned char*>(data), size, "rb"));
+  return f && ReadBmp(f.get(), static_cast<long long>(size), image);
 }
 
 }  // namespace zalmoa

@@ -12,4 +12,11 @@ struct FrameInput {
   DateTime clock;
 };
 
+// The same input for a number of frames in a row: a replay is kept as these, never frame by frame,
+// so a long wait costs one entry.
+struct InputRun {
+  FrameInput input;
+  long long frames = 0;
+};
+
 }  // namespace zalmoa

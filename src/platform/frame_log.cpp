@@ -24,7 +24,8 @@ void FrameLog::AddText(DrawOp op, std::string_view text) {
     overflowed_ = true;
     return;
   }
-  std::memcpy(texts_.data() + textBytes_, text.data(), text.size());
+  // An empty view may hold no pointer at all, which memcpy must never be given.
+  if (!text.empty()) std::memcpy(texts_.data() + textBytes_, text.data(), text.size());
   op.textOffset = textBytes_;
   op.textLength = static_cast<std::uint32_t>(text.size());
   textBytes_ += static_cast<std::uint32_t>(text.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,7 +18,11 @@ struct Image {
 
 // Reads an uncompressed BMP (24 or 32 bits, or 8 bits with a palette). False, with `image` left
 // empty, for a missing or unreadable file.
+// A file that is not a regular one, or holds fewer bytes than its header promises, is no picture:
+// nothing is allocated for it.
 bool LoadBmp(const char* path, Image& image);
+// The same from bytes in memory.
+bool DecodeBmp(const unsigned char* data, std::size_t size, Image& image);
 // Width and height from the header only; false when the file is not a BMP we can read.
 bool ReadBmpSize(const char* path, int& width, int& height);
 

@@ -13,8 +13,9 @@ class InstanceLock {
   InstanceLock(const InstanceLock&) = delete;
   InstanceLock& operator=(const InstanceLock&) = delete;
 
-  // False, after one line on stderr, when another copy holds the directory.
-  bool Acquire(const std::string& saveDir);
+  // False, with the reason in one line, when another copy holds the directory or the lock file is
+  // not a regular file.
+  bool Acquire(const std::string& saveDir, std::string& why);
   void Release();
 
  private:

@@ -32,10 +32,11 @@ int TextWidth(std::string_view text, GlyphCache& glyphs) {
 
 }  // namespace
 
-void NoticeOverlay::Show(std::string_view text) {
+void NoticeOverlay::Show(std::string_view text, int frames) {
   length_ = std::min(text.size(), text_.size());
+  while (length_ < text.size() && length_ > 0 && (static_cast<unsigned char>(text[length_]) & 0xC0) == 0x80) --length_;
   std::memcpy(text_.data(), text.data(), length_);
-  framesLeft_ = kShownFrames;
+  framesLeft_ = frames;
 }
 
 void NoticeOverlay::Advance() {

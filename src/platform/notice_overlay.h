@@ -16,8 +16,9 @@ class NoticeOverlay {
   static constexpr int kShownFrames = 90;  // a second and a half
   static constexpr int kFadeFrames = 20;
 
-  // Shows the text from the next frame on, replacing any notice still showing. Longer texts are cut.
-  void Show(std::string_view text);
+  // Shows the text from the next frame on for this many frames, replacing any notice still showing.
+  // Longer texts are cut, never inside a character.
+  void Show(std::string_view text, int frames);
   // One frame of the notice's life.
   void Advance();
   bool visible() const { return framesLeft_ > 0; }
@@ -28,7 +29,7 @@ class NoticeOverlay {
   void DrawOnto(void* pixels, int pitch, GlyphCache& glyphs) const;
 
  private:
-  std::array<char, 128> text_{};
+  std::array<char, 160> text_{};
   std::size_t length_ = 0;
   int framesLeft_ = 0;
 };

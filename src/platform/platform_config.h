@@ -26,6 +26,8 @@ struct PlatformConfig {
   bool mute = false;         // --mute: no audio device at all
   int scale = 0;             // window scale; 0 = the largest that fits the desktop
   DesktopChoices desktop;
+  bool messageBox = false;   // start-up failures also in a message box (the menu entry has no terminal)
+  bool lockSaveDir = true;   // off for a run that never saves (a replay), so it can watch beside a game
 };
 
 }  // namespace zalmoa

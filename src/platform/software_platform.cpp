@@ -1,6 +1,15 @@
 #include "platform/software_platform.h"
 
+#include "platform/asset_check.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <cstdio>
+#include <vector>
 
 namespace zalmoa {
 
@@ -108,7 +117,14 @@ int SoftwarePlatform::CosmeticRandom(int n) { return cosmetic_.UpTo(n); }
 bool SoftwarePlatform::OpenFonts() {
   if (!fontsTried_) {
     fontsTried_ = true;
-    glyphs_.Open(config_.fontFile.c_str());
+    // A FIFO or device named as the face would make the font library wait on it for ever.
+    if (!config_.fontFile.empty() && !IsReadableRegularFile(config_.fontFile)) {
+      std::fprintf(stderr, "zalmoa: %s is not a font file that can be read; using the default face\n",
+                   config_.fontFile.c_str());
+      glyphs_.Open("");
+    } else {
+      glyphs_.Open(config_.fontFile.c_str());
+    }
   }
   return glyphs_.open();
 }

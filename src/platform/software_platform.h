@@ -55,7 +55,9 @@ class SoftwarePlatform : public Platform {
   // Draws the recorded frame onto the canvas: black, then every op since the last clear.
   void RenderFrame();
   const Canvas& canvas() const { return *canvas_; }
-  bool SavePng(const char* path);
+  // The canvas as a PNG file. False, with the reason in `why`, when it cannot be written whole (a
+  // full disk): nothing of it is left behind.
+  bool SavePng(const char* path, std::string& why);
 
   void PrepareText(std::string_view text, int pixelSize) override;
   // Every glyph prepared so far, for a platform that has no faces of its own.
@@ -67,7 +69,7 @@ class SoftwarePlatform : public Platform {
  protected:
   // The backend's share of playing a sound (the log has already recorded it).
   virtual void StartSound(Sound sound) = 0;
-  bool AcquireSaveDirLock() { return lock_.Acquire(config_.saveDir); }
+  bool AcquireSaveDirLock(std::string& why) { return !config_.lockSaveDir || lock_.Acquire(config_.saveDir, why); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
   // Makes the glyphs of the texts PrepareText has noted since the last call.
@@ -99,6 +101,8 @@ class SoftwarePlatform : public Platform {
   BlendMode blendAtClear_ = BlendMode::None;
   int blendParamAtClear_ = 255;
   int fontSizeAtClear_ = 12;
+
+  std::array<std::uint8_t, kScreenWidth * 3> pngRow_{};
 
   std::uint64_t seed_ = 0;
   RandomStream rules_;

@@ -1,11 +1,13 @@
 #include "progress/save_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace zalmoa {
@@ -44,34 +46,95 @@ bool writeAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Writes the 88 bytes to the temporary file and makes them durable before the rename, so that the
-// rename never puts in place a file whose contents are still only in memory. Returns 0 or the error
-// of the step that failed, having removed the temporary file.
-int writeTempFile(const SaveFiles& files, const std::array<char, kSaveFileSize>& bytes) {
-  const int fd = open(files.tempPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+// Opens a file only when it is a regular one: a FIFO, a device or a directory of that name is
+// refused at once (ENODEV, or EISDIR) instead of being waited on or read as a save.
+int openRegular(const char* path, int flags, int& error) {
+  const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    error = errno;
+    return -1;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+    close(fd);
+    return -1;
+  }
+  // Reads and writes of a regular file never wait anyway; the flag only kept open() from waiting.
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Reads up to kSaveReadSize bytes. Returns 0 or the error.
+int readSaveBytes(const char* path, std::array<unsigned char, kSaveReadSize>& buffer, std::size_t& size) {
+  int error = 0;
+  const int fd = openRegular(path, O_RDONLY, error);
+  if (fd < 0) return error;
+  size = 0;
+  while (size < buffer.size()) {
+    const ssize_t got = read(fd, buffer.data() + size, buffer.size() - size);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      error = errno;
+      break;
+    }
+    if (got == 0) break;
+    size += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  return error;
+}
+
+// Writes the bytes to a fresh file at `path` and makes them durable, so that a rename never puts in
+// place a file whose contents are still only in memory. Whatever stood at `path` is removed first
+// and the file is created new (O_EXCL), so a link or a FIFO planted there is never followed.
+// Returns 0 or the error of the step that failed, having removed the file.
+int writeFreshFile(const char* path, const char* data, std::size_t size) {
+  unlink(path);
+  const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   int error = 0;
-  if (!writeAll(fd, bytes.data(), bytes.size()) || fsync(fd) != 0) error = errno;
+  if (!writeAll(fd, data, size) || fsync(fd) != 0) error = errno;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error != 0) unlink(files.tempPath.c_str());
+  if (error != 0) unlink(path);
   return error;
 }
 
 // Nothing ever reads hako.dat; it is only created or emptied, and losing it costs the player nothing,
-// so a failure here does not stop the save.
+// so a failure here does not stop the save. It is never followed through a link: emptying a file
+// the link happens to name could cost the player something else.
 void emptyCompanionFile(const SaveFiles& files) {
-  const int fd = open(files.emptyPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd >= 0) close(fd);
+  int error = 0;
+  const int fd = openRegular(files.emptyPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW, error);
+  if (fd < 0) return;
+  [[maybe_unused]] const int truncated = ftruncate(fd, 0);
+  close(fd);
+}
+
+// The file about to be replaced becomes hako.txt.bak when it is a good save (it holds the ':' mark);
+// a damaged or missing one leaves the previous backup as it was.
+void keepBackup(const SaveFiles& files) {
+  std::array<unsigned char, kSaveReadSize> buffer{};
+  std::size_t size = 0;
+  if (readSaveBytes(files.writePath.c_str(), buffer, size) != 0 || size <= kMarkOffset || buffer[kMarkOffset] != ':') return;
+  if (writeFreshFile(files.backupTempPath.c_str(), reinterpret_cast<const char*>(buffer.data()), size) != 0) return;
+  if (rename(files.backupTempPath.c_str(), files.backupPath.c_str()) != 0) unlink(files.backupTempPath.c_str());
 }
 
 // Makes the rename itself durable. By now the new hako.txt is in place, so a directory that cannot
 // be flushed only weakens the guarantee after a power cut; it does not make the save a failure.
 void flushDirectory(const SaveFiles& files) {
-  const char* directory = files.directory.empty() ? "." : files.directory.c_str();
-  const int fd = open(directory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = open(files.writeDirectory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   fsync(fd);
   close(fd);
+}
+
+void writeLine(const char* line, int length, std::size_t capacity) {
+  if (length <= 0) return;
+  std::size_t size = static_cast<std::size_t>(length);
+  if (size >= capacity) size = capacity - 1;  // a very long path: cut it, but still end the line
+  [[maybe_unused]] const bool written = writeAll(STDERR_FILENO, line, size);
 }
 
 // One line, the first time a save fails in this run; later failures would only repeat it.
@@ -83,13 +146,32 @@ void reportFailureOnce(SaveFiles& files, const std::string& path, int error) {
                                    "zalmoa: cannot save the game to %s: %s; progress is kept only "
                                    "until the game ends\n",
                                    path.c_str(), std::strerror(error));
-  if (length <= 0) return;
-  std::size_t size = static_cast<std::size_t>(length);
-  if (size >= sizeof line) {  // a very long path: cut it, but still end the line
-    size = sizeof line - 1;
-    line[size - 1] = '\n';
+  if (length >= static_cast<int>(sizeof line)) line[sizeof line - 2] = '\n';
+  writeLine(line, length, sizeof line);
+}
+
+std::string directoryOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// hako.txt itself, or the file it links to (followed to the end; a link to a file not there yet
+// names where it will be).
+std::string writeTargetOf(const std::string& textPath) {
+  struct stat info;
+  if (lstat(textPath.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return textPath;
+  if (char* resolved = realpath(textPath.c_str(), nullptr)) {
+    std::string target(resolved);
+    std::free(resolved);
+    return target;
   }
-  [[maybe_unused]] const bool written = writeAll(STDERR_FILENO, line, size);
+  char target[4096];
+  const ssize_t length = readlink(textPath.c_str(), target, sizeof target - 1);
+  if (length <= 0) return textPath;
+  const std::string named(target, static_cast<std::size_t>(length));
+  if (named[0] == '/') return named;
+  return directoryOf(textPath) + "/" + named;
 }
 
 }  // namespace
@@ -145,42 +227,51 @@ SaveFiles PrepareSaveFiles(std::string_view directory) {
   SaveFiles files;
   files.directory = std::string(directory);
   files.textPath = joinPath(directory, "hako.txt");
+  files.writePath = writeTargetOf(files.textPath);
+  files.writeDirectory = directoryOf(files.writePath);
   files.emptyPath = joinPath(directory, "hako.dat");
-  files.tempPath = joinPath(directory, "hako.txt.new");
+  files.tempPath = files.writePath + ".new";
+  files.backupPath = files.writePath + ".bak";
+  files.backupTempPath = files.writePath + ".bak.new";
   return files;
 }
 
-SaveData LoadSaveFile(const SaveFiles& files) {
-  const int fd = open(files.textPath.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return NewGameSave();
+SaveData LoadSaveFile(SaveFiles& files) {
   std::array<unsigned char, kSaveReadSize> buffer{};
   std::size_t size = 0;
-  while (size < buffer.size()) {
-    const ssize_t got = read(fd, buffer.data() + size, buffer.size() - size);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      // Something that opens but cannot be read, such as a directory of that name, is no save file.
-      close(fd);
-      return NewGameSave();
-    }
-    if (got == 0) break;
-    size += static_cast<std::size_t>(got);
+  const int error = readSaveBytes(files.textPath.c_str(), buffer, size);
+  if (error == 0) return ParseSave(std::span<const unsigned char>(buffer.data(), size));
+  if (error == ENOENT) return NewGameSave();
+
+  // The save is there but cannot be read: never play it as a new game that would overwrite it.
+  files.writable = false;
+  const bool fromBackup = readSaveBytes(files.backupPath.c_str(), buffer, size) == 0;
+  char line[768];
+  if (fromBackup) {
+    std::snprintf(line, sizeof line, "cannot read %s (%s): playing from its backup %s; this session is not saved",
+                  files.textPath.c_str(), std::strerror(error), files.backupPath.c_str());
+  } else {
+    std::snprintf(line, sizeof line, "cannot read %s (%s): playing a new game; this session is not saved and the file is left as it is",
+                  files.textPath.c_str(), std::strerror(error));
   }
-  close(fd);
-  return ParseSave(std::span<const unsigned char>(buffer.data(), size));
+  files.problem = line;
+  std::fprintf(stderr, "zalmoa: %s\n", line);
+  return fromBackup ? ParseSave(std::span<const unsigned char>(buffer.data(), size)) : NewGameSave();
 }
 
 bool WriteSaveFile(SaveFiles& files, const SaveData& save) {
+  if (!files.writable) return false;
   const std::array<char, kSaveFileSize> bytes = FormatSave(save);
   emptyCompanionFile(files);
-  if (const int error = writeTempFile(files, bytes); error != 0) {
+  if (const int error = writeFreshFile(files.tempPath.c_str(), bytes.data(), bytes.size()); error != 0) {
     reportFailureOnce(files, files.tempPath, error);
     return false;
   }
-  if (rename(files.tempPath.c_str(), files.textPath.c_str()) != 0) {
+  keepBackup(files);
+  if (rename(files.tempPath.c_str(), files.writePath.c_str()) != 0) {
     const int error = errno;
     unlink(files.tempPath.c_str());
-    reportFailureOnce(files, files.textPath, error);
+    reportFailureOnce(files, files.writePath, error);
     return false;
   }
   flushDirectory(files);

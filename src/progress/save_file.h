@@ -43,21 +43,36 @@ std::array<char, kSaveFileSize> FormatSave(const SaveData& save);
 // makes system calls on ready-made strings.
 struct SaveFiles {
   std::string directory;
-  std::string textPath;  // hako.txt
+  std::string textPath;  // hako.txt as the player sees it; reading follows a link
+  // Where a new hako.txt is put: hako.txt itself or, when the player made it a link (to a synced
+  // folder, say), the file the link names, so the link stays a link.
+  std::string writePath;
+  std::string writeDirectory;
   std::string emptyPath;  // hako.dat
-  std::string tempPath;  // the next hako.txt is written here, then renamed over it
+  std::string tempPath;  // the next hako.txt is written here, then renamed over writePath
+  std::string backupPath;  // the previous good hako.txt
+  std::string backupTempPath;
+  // False for a replay, and for a session whose hako.txt exists but could not be read: that file is
+  // kept exactly as it is.
+  bool writable = true;
+  // Why the save could not be read, for the player; empty when all went well.
+  std::string problem;
   bool failureReported = false;
 };
 
 // An empty directory means the working directory.
 SaveFiles PrepareSaveFiles(std::string_view directory);
 
-// A missing or unreadable hako.txt gives NewGameSave().
-SaveData LoadSaveFile(const SaveFiles& files);
+// A missing hako.txt gives NewGameSave(). One that exists but cannot be read (no permission, a read
+// error, not a regular file) is never taken for a new game: the backup is loaded instead when there
+// is one, saving is switched off for the session, and `files.problem` says so in one line, which
+// also goes to stderr.
+SaveData LoadSaveFile(SaveFiles& files);
 
 // Replaces hako.txt as a whole, or not at all: after a crash or a full disk at any moment the file is
-// either the old one or the new one. On failure the game goes on with its state in memory; the first
-// failure of the run is reported with one line on stderr. Allocates no memory.
+// either the old one or the new one. The file it replaces becomes the backup. On failure the game
+// goes on with its state in memory; the first failure of the run is reported with one line on
+// stderr. Writes nothing when saving is off. Allocates no memory.
 bool WriteSaveFile(SaveFiles& files, const SaveData& save);
 
 }  // namespace zalmoa

@@ -7,6 +7,8 @@ zalmoa="$1"
 work="$2"
 build="$(dirname "$zalmoa")"
 rm -rf "$work" && mkdir -p "$work/save"
+# The player's own save: progress 15.
+printf '%s' '01020304050607080910''15'':''11111111111'"$(printf '0%.0s' {1..54})" > "$work/save/hako.txt"
 fail() { echo "FAIL: $*"; [ -n "${game:-}" ] && kill "$game" 2>/dev/null; [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null; exit 1; }
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null ||
   fail "Xvfb, xdotool and xwininfo are needed (scripts/test installs them)"
@@ -43,6 +45,10 @@ click() { xdotool mousemove $((left + $1)) $((top + $2)); sleep 0.15; xdotool mo
 [ $? -eq 255 ] || fail "a second copy was not refused"
 
 sleep 1.5          # the loading bar and the first frames of stage select
+click 50 150       # the skill box
+sleep 0.5
+click 60 460       # and back: a save
+sleep 0.5
 click 120 150      # stage 1
 sleep 3            # the stage intro and the coin toss
 click 60 280       # the first row of the command column
@@ -71,7 +77,17 @@ grep -qx 'effects=8' "$settings" && grep -qx 'mute=1' "$settings" && grep -qx 's
   fail "the sound keys and the scale were not remembered: $(cat "$settings" 2>&1)"
 grep -q '^press' "$work/session.txt" || fail "the recording holds no press"
 grep -q '^escape' "$work/session.txt" || fail "the recording does not end with Escape"
-mkdir -p "$work/replay"
+grep -q '^set progress 15$' "$work/session.txt" || fail "the recording does not start from the saved progress 15"
+# The recording, replayed headless and in the window beside a viewer's own save holding progress
+# 15, leaves that save byte for byte as it was, though the session saved on leaving the box.
+progress15='01020304050607080910''15'':''11111111111'"$(printf '0%.0s' {1..54})"
+mkdir -p "$work/replay" "$work/viewer"
+printf '%s' "$progress15" > "$work/replay/hako.txt"
+printf '%s' "$progress15" > "$work/viewer/hako.txt"
 "$zalmoa" --headless --assets "$build/assets" --save-dir "$work/replay" "$work/session.txt" ||
   fail "the headless replay of the window's session did not reach the same states"
+printf '%s' "$progress15" | cmp -s - "$work/replay/hako.txt" || fail "the headless replay wrote the viewer's save"
+SDL_VIDEODRIVER=dummy timeout 120 "$zalmoa" --assets "$build/assets" --save-dir "$work/viewer" --replay "$work/session.txt" \
+  2>"$work/replay.err" || fail "the window's replay did not end by itself: $(cat "$work/replay.err")"
+printf '%s' "$progress15" | cmp -s - "$work/viewer/hako.txt" || fail "the window's replay wrote the viewer's save"
 echo ok

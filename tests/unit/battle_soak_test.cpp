@@ -1,7 +1,8 @@
 // Hundreds of battles between random columns, played by random presses. After every frame the
 // state must be one the rules can reach: skills and rows in range, no negative life or AP, and
 // nothing above what one frame's effect can add before the next upkeep clamps it; and every battle
-// comes to its end and puts the player's column back. Run it with the sanitizers on to catch any
+// comes to its end and puts the player's column back, no phase but the player's own choice lasting
+// longer than its longest wait. Run it with the sanitizers on to catch any
 // index out of range.
 #include <random>
 
@@ -77,6 +78,15 @@ void ExpectUpkept(const GameState& game) {
   }
 }
 
+// The phases in which the battle waits for the player's choice as long as he likes.
+bool awaitsThePlayer(BattlePhase phase) {
+  return phase == BattlePhase::PlayerCommand || phase == BattlePhase::PlayerSlotTarget;
+}
+
+// Every other phase moves on by itself: the longest is the end of a lost battle (261 frames), to
+// which a Lifeline's fall (40 frames) may add before it counts.
+constexpr int kLongestWait = 261 + 40;
+
 TEST_F(BattleSoak, RandomBattlesStayInRangeAndEnd) {
   std::mt19937 draw(20261213);
   const auto below = [&](int n) { return static_cast<int>(draw() % static_cast<unsigned>(n)); };
@@ -90,6 +100,7 @@ TEST_F(BattleSoak, RandomBattlesStayInRangeAndEnd) {
     StartBattle(game, platform, 1 + below(17), deck);
     game.scene = Scene::Battle;  // the stage intro's work
     long frame = 0;
+    int phaseFrames = 0;
     while (game.scene == Scene::Battle && frame < kFrameLimit) {
       if (below(4) == 0) {
         switch (below(6)) {
@@ -106,6 +117,10 @@ TEST_F(BattleSoak, RandomBattlesStayInRangeAndEnd) {
       ASSERT_TRUE(run.Run(1));
       ++frame;
       ExpectReachable(game, battle, frame);
+      phaseFrames = b.phase == before ? phaseFrames + 1 : 0;
+      if (game.scene == Scene::Battle && !awaitsThePlayer(b.phase)) {
+        ASSERT_LE(phaseFrames, kLongestWait) << "battle " << battle << " stuck in phase " << static_cast<int>(b.phase);
+      }
       if (::testing::Test::HasFatalFailure()) return;
       // waiting frames run no effect after the upkeep, so its limits still hold at their end
       const bool waiting = before == b.phase && (before == BattlePhase::PlayerCommand || before == BattlePhase::OpponentThinking);

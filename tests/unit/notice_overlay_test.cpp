@@ -32,7 +32,7 @@ TEST(NoticeOverlay, ShowsForAMomentInTheTopRightCorner) {
   notice.DrawOnto(frame.data(), pitch, glyphs);
   EXPECT_EQ(ChangedPixels(frame, 0, kScreenWidth), 0) << "nothing to show yet";
 
-  notice.Show("Music ■■■□□□□□□□  Effects ■■■■■■■■■■");
+  notice.Show("Music ■■■□□□□□□□  Effects ■■■■■■■■■■", NoticeOverlay::kShownFrames);
   notice.DrawOnto(frame.data(), pitch, glyphs);
   EXPECT_GT(ChangedPixels(frame, kScreenWidth / 2, kScreenWidth), 1000);
   EXPECT_EQ(ChangedPixels(frame, 0, 200), 0) << "the left of the picture stays as the game drew it";
@@ -44,8 +44,14 @@ TEST(NoticeOverlay, ShowsForAMomentInTheTopRightCorner) {
   EXPECT_EQ(ChangedPixels(frame, 0, kScreenWidth), 0) << "gone after its time";
 
   // A text longer than the notice holds is cut, not overrun.
-  notice.Show(std::string(400, 'x'));
-  EXPECT_LE(notice.text().size(), 128u);
+  notice.Show(std::string(400, 'x'), NoticeOverlay::kShownFrames);
+  EXPECT_EQ(notice.text().size(), 160u);
+  // ... and never inside a character: "■" is three bytes.
+  std::string squares;
+  for (int i = 0; i < 100; ++i) squares += "■";
+  notice.Show(squares, NoticeOverlay::kShownFrames);
+  EXPECT_EQ(notice.text().size() % 3, 0u);
+  EXPECT_GT(notice.text().size(), 150u);
 }
 
 }  // namespace

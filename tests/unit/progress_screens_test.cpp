@@ -34,7 +34,10 @@ class ProgressRoad : public ::testing::Test {
   }
 
   bool SaveExists() const { return std::filesystem::exists(game.saveFiles.textPath); }
-  SaveData OnDisk() const { return LoadSaveFile(game.saveFiles); }
+  SaveData OnDisk() const {
+    SaveFiles files = game.saveFiles;
+    return LoadSaveFile(files);
+  }
 
   // What the file should hold for the game as it is in memory now.
   SaveData InMemory() const {

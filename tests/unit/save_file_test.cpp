@@ -176,9 +176,87 @@ TEST_F(SaveDirectory, WritesTheFilesAndReadsThemBack) {
   EXPECT_EQ(LoadSaveFile(files), changed);
 }
 
-TEST_F(SaveDirectory, ADirectoryNamedHakoTxtIsNoSaveFile) {
+// A hako.txt that is there but cannot be read is the player's progress all the same: it is never
+// played as a new game that the next save would write over. Its backup is played when there is one.
+TEST_F(SaveDirectory, AnUnreadableSaveIsKeptAndItsBackupPlayed) {
   std::filesystem::create_directory(path("hako.txt"));
-  EXPECT_EQ(LoadSaveFile(PrepareSaveFiles(dir)), NewGameSave());
+  SaveFiles files = PrepareSaveFiles(dir);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadSaveFile(files), NewGameSave());
+  const std::string stderrText = testing::internal::GetCapturedStderr();
+  EXPECT_NE(stderrText.find("cannot read"), std::string::npos) << stderrText;
+  EXPECT_EQ(files.problem + "\n", stderrText.substr(std::string("zalmoa: ").size()));
+  EXPECT_FALSE(WriteSaveFile(files, NewGameSave()));
+  EXPECT_TRUE(std::filesystem::is_directory(path("hako.txt")));
+  EXPECT_FALSE(std::filesystem::exists(path("hako.dat"))) << "a session that does not save touched the directory";
+
+  SaveData backup = NewGameSave();
+  backup.progress = 15;
+  const auto bytes = FormatSave(backup);
+  writeFile(path("hako.txt.bak"), std::string(bytes.begin(), bytes.end()));
+  SaveFiles again = PrepareSaveFiles(dir);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadSaveFile(again), backup);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("backup"), std::string::npos);
+  EXPECT_FALSE(again.writable);
+}
+
+// Each save keeps the file it replaces as hako.txt.bak, as long as that file was a good save.
+TEST_F(SaveDirectory, EachSaveKeepsThePreviousGoodFileAsBackup) {
+  SaveFiles files = PrepareSaveFiles(dir);
+  writeFile(path("hako.txt"), "garbage");
+  ASSERT_TRUE(WriteSaveFile(files, NewGameSave()));
+  EXPECT_FALSE(std::filesystem::exists(path("hako.txt.bak"))) << "a damaged file became the backup";
+  SaveData second = NewGameSave();
+  second.progress = 9;
+  ASSERT_TRUE(WriteSaveFile(files, second));
+  EXPECT_EQ(readFile(path("hako.txt.bak")), kNewGameFile);
+  SaveData third = second;
+  third.progress = 10;
+  ASSERT_TRUE(WriteSaveFile(files, third));
+  const auto secondBytes = FormatSave(second);
+  EXPECT_EQ(readFile(path("hako.txt.bak")), std::string(secondBytes.begin(), secondBytes.end()));
+  EXPECT_EQ(LoadSaveFile(files), third);
+}
+
+// The player may link hako.txt to a file elsewhere on purpose: the save goes through the link to
+// its target and the link stays. hako.dat is only ever emptied, so a link there is never followed.
+TEST_F(SaveDirectory, LinksAreWrittenThroughOnlyForHakoTxt) {
+  std::filesystem::create_directory(path("synced"));
+  std::filesystem::create_symlink(path("synced/progress.txt"), path("hako.txt"));
+  writeFile(path("precious"), "keep me");
+  std::filesystem::create_symlink(path("precious"), path("hako.dat"));
+  SaveFiles files = PrepareSaveFiles(dir);
+  EXPECT_EQ(LoadSaveFile(files), NewGameSave()) << "a link to a file not there yet is a new game";
+  SaveData save = NewGameSave();
+  save.progress = 4;
+  ASSERT_TRUE(WriteSaveFile(files, save));
+  ASSERT_TRUE(WriteSaveFile(files, save));
+  EXPECT_TRUE(std::filesystem::is_symlink(path("hako.txt")));
+  const auto bytes = FormatSave(save);
+  EXPECT_EQ(readFile(path("synced/progress.txt")), std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(readFile(path("precious")), "keep me");
+  EXPECT_TRUE(std::filesystem::is_symlink(path("hako.dat")));
+  EXPECT_EQ(LoadSaveFile(files), save);
+}
+
+// A FIFO in place of hako.txt would make a plain open wait for a writer for ever.
+TEST_F(SaveDirectory, AFifoInPlaceOfTheSaveIsRefusedAtOnce) {
+  ASSERT_EQ(mkfifo(path("hako.txt").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(path("hako.txt.new").c_str(), 0600), 0);
+  SaveFiles files = PrepareSaveFiles(dir);
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(LoadSaveFile(files), NewGameSave());
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("hako.txt"), std::string::npos);
+  EXPECT_FALSE(files.writable);
+  EXPECT_TRUE(std::filesystem::is_fifo(path("hako.txt")));
+
+  // A FIFO left at the temporary file's name does not stop a save either.
+  std::filesystem::remove(path("hako.txt"));
+  SaveFiles fresh = PrepareSaveFiles(dir);
+  EXPECT_EQ(LoadSaveFile(fresh), NewGameSave());
+  EXPECT_TRUE(WriteSaveFile(fresh, NewGameSave()));
+  EXPECT_EQ(readFile(path("hako.txt")), kNewGameFile);
 }
 
 // The temporary file's name taken by a directory makes the write fail even for root. The previous

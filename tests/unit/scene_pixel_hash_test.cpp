@@ -73,8 +73,10 @@ TEST_P(ScenePixelHash, EveryFrameIsTheSame) {
     ASSERT_TRUE(run.Run(1));
     run.platform().RenderFrame();
     h = FoldCanvas(h, run.platform().canvas());
-    if (const char* dir = std::getenv("ZALMOA_SCENE_SHOTS"); dir && i == scene.frames / 2)
-      run.platform().SavePng((std::string(dir) + "/" + scene.name + ".png").c_str());
+    if (const char* dir = std::getenv("ZALMOA_SCENE_SHOTS"); dir && i == scene.frames / 2) {
+      std::string why;
+      run.platform().SavePng((std::string(dir) + "/" + scene.name + ".png").c_str(), why);
+    }
   }
   if (const char* print = std::getenv("ZALMOA_PRINT_SCENE_HASHES"); print && *print == '1')
     std::printf("    {\"%s\", 0x%016" PRIX64 "ull},\n", scene.name, h);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ std::vector<FrameInput> SomeInput() {
     frames.push_back(input);
   }
   return frames;
+}
+
+std::vector<FrameInput> Expand(const SessionScript& script) {
+  std::vector<FrameInput> frames;
+  for (const InputRun& run : script.runs) frames.insert(frames.end(), static_cast<std::size_t>(run.frames), run.input);
+  return frames;
+}
+
+bool Parse(const std::string& text, SessionScript& script, std::string& error) {
+  std::istringstream in(text);
+  return ParseSessionScript(in, "s.txt", script, error);
 }
 
 TEST(SessionRecording, ARecordedSessionReplaysToTheSameState) {
@@ -51,11 +63,12 @@ TEST(SessionRecording, ARecordedSessionReplaysToTheSameState) {
   EXPECT_TRUE(script.seeded);
   EXPECT_EQ(script.seed, 4242u);
   EXPECT_TRUE(script.endsWithClose);
-  ASSERT_EQ(script.frames.size(), frames.size());
+  const std::vector<FrameInput> replayed = Expand(script);
+  ASSERT_EQ(replayed.size(), frames.size());
   for (std::size_t i = 0; i < frames.size(); ++i) {
-    EXPECT_EQ(script.frames[i].pointer.x, frames[i].pointer.x) << "frame " << i;
-    EXPECT_EQ(script.frames[i].pointer.leftDown, frames[i].pointer.leftDown) << "frame " << i;
-    EXPECT_EQ(script.frames[i].clock, frames[i].clock) << "frame " << i;
+    EXPECT_EQ(replayed[i].pointer.x, frames[i].pointer.x) << "frame " << i;
+    EXPECT_EQ(replayed[i].pointer.leftDown, frames[i].pointer.leftDown) << "frame " << i;
+    EXPECT_EQ(replayed[i].clock, frames[i].clock) << "frame " << i;
   }
 
   // The headless runner replays the file with its fingerprints; a fresh save directory shows that
@@ -77,14 +90,51 @@ TEST(SessionRecording, ARecordedSessionReplaysToTheSameState) {
 
 TEST(SessionRecording, ScriptsThatCannotBeReplayedAreRefused) {
   const std::string dir = testing::MakeTempDir();
-  for (const char* text : {"run 2\nset progress 3\n", "teleport 3 4\n", "clock tomorrow\n"}) {
+  for (const char* text : {"run 2\nset progress 3\n", "teleport 3 4\n", "clock tomorrow\n", "", "# only a comment\n\n",
+                           "run 1000001\n", "seed -1\n"}) {
     std::ofstream(dir + "/bad.txt") << text;
     SessionScript script;
     std::string error;
     EXPECT_FALSE(LoadSessionScript(dir + "/bad.txt", script, error)) << text;
     EXPECT_NE(error.find("bad.txt:"), std::string::npos) << error;
   }
+  SessionScript script;
+  std::string error;
+  EXPECT_FALSE(LoadSessionScript(dir, script, error)) << "a directory";
   std::filesystem::remove_all(dir);
+}
+
+// A recording is a stranger's file: a huge run is kept as one entry, never as frames one by one, a
+// seed is taken as the command line takes it, and Escape lands on the first frame of the run that
+// follows it only.
+TEST(SessionRecording, RunsAreKeptAsRunsAndSeedsAsTheCommandLineTakesThem) {
+  SessionScript script;
+  std::string error;
+  ASSERT_TRUE(Parse("seed 3000000000\nmouse 5 6\nrun 1000000\nrun 1000000\nescape\nrun 3\n", script, error)) << error;
+  EXPECT_EQ(script.seed, 3000000000u);
+  EXPECT_EQ(script.frameCount(), 2000003);
+  ASSERT_EQ(script.runs.size(), 3u);
+  EXPECT_EQ(script.runs[0].frames, 2000000);
+  EXPECT_TRUE(script.runs[1].input.escape);
+  EXPECT_EQ(script.runs[1].frames, 1);
+  EXPECT_FALSE(script.runs[2].input.escape);
+  EXPECT_EQ(script.runs[2].input.pointer.x, 5);
+}
+
+// A full disk must not pass for a finished recording.
+TEST(SessionRecording, AFullDiskMakesTheRecordingFail) {
+  testing::HeadlessGame run(1);
+  ASSERT_TRUE(run.Start());
+  SessionRecorder recorder;
+  ASSERT_TRUE(recorder.Open("/dev/full"));
+  recorder.Begin(*run.game, 1);
+  FrameInput input;
+  for (int i = 0; i < 2000; ++i) {
+    input.pointer.x = i % 640;
+    recorder.Frame(input);
+  }
+  EXPECT_FALSE(recorder.healthy()) << "the writes filled more than a buffer and were not checked";
+  EXPECT_FALSE(recorder.Finish(true));
 }
 
 }  // namespace

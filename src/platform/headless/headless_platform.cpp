@@ -2,13 +2,19 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 namespace zalmoa {
 
 HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
 
-bool HeadlessPlatform::Initialise() { return AcquireSaveDirLock(); }
+bool HeadlessPlatform::Initialise() {
+  std::string why;
+  if (AcquireSaveDirLock(why)) return true;
+  std::fprintf(stderr, "zalmoa: %s\n", why.c_str());
+  return false;
+}
 
 void HeadlessPlatform::Shutdown() { ReleaseSaveDirLock(); }
 

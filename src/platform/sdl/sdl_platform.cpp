@@ -1,6 +1,10 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "platform/asset_check.h"
+
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <SDL_mixer.h>
 #include <time.h>
 
@@ -72,19 +76,46 @@ DesktopKey desktopKeyOf(SDL_Keycode key) {
   }
 }
 
+bool Requested(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value && *value;
+}
+
 }  // namespace
+
+void ReportStartupFailure(const std::string& text, bool messageBox) {
+  std::fprintf(stderr, "zalmoa: %s\n", text.c_str());
+  std::fflush(stderr);
+  // Needs no SDL_Init; without any display it fails at once, and stderr has said it already.
+  if (messageBox) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, text.c_str(), nullptr);
+}
 
 SdlPlatform::SdlPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
 
 SdlPlatform::~SdlPlatform() { Shutdown(); }
 
 bool SdlPlatform::Initialise() {
-  if (!AcquireSaveDirLock()) return false;
+  if (!DisplayReachable()) return false;
+  std::string why;
+  if (!AcquireSaveDirLock(why)) {
+    ReportStartupFailure(why, config().messageBox);
+    return false;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-    std::fprintf(stderr, "zalmoa: cannot start SDL: %s\n", SDL_GetError());
+    ReportStartupFailure(std::string("cannot start SDL: ") + SDL_GetError(), config().messageBox);
     return false;
   }
   sdlStarted_ = true;
+  // Without X or Wayland SDL may still find a console or offscreen driver that shows nothing; a
+  // game nobody can see must not run (and hold the save directory).
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool visible = driver && (std::strcmp(driver, "x11") == 0 || std::strcmp(driver, "wayland") == 0);
+  if (!visible && !Requested("SDL_VIDEODRIVER")) {
+    ReportStartupFailure(std::string("no display to show the game on (SDL found only \"") + (driver ? driver : "none") +
+                             "\"); start it from a desktop session with X or Wayland",
+                         config().messageBox);
+    return false;
+  }
   if (!OpenWindow()) return false;
   OpenAudio();
   // The volume notice's glyphs are made with start-up's texts, so showing it creates nothing.
@@ -93,6 +124,15 @@ bool SdlPlatform::Initialise() {
   ticksPerFrame_ = (kNanosecondsPerSecond + kFramesPerSecond / 2) / kFramesPerSecond;
   nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
   return true;
+}
+
+// Checked before anything else, so a game started where no one can see it ends at once.
+bool SdlPlatform::DisplayReachable() {
+  if (Requested("DISPLAY") || Requested("WAYLAND_DISPLAY") || Requested("SDL_VIDEODRIVER")) return true;
+  std::fprintf(stderr,
+               "zalmoa: no display: neither DISPLAY (X) nor WAYLAND_DISPLAY (Wayland) is set; start the game "
+               "from a desktop session, or run scripts without a window with --headless\n");
+  return false;
 }
 
 bool SdlPlatform::OpenWindow() {
@@ -212,14 +252,18 @@ void SdlPlatform::TakeFrameInput() {
   inputTaken_ = true;
   ++framesBegun_;
   if (replay_) {
+    while (replayRun_ < replay_->size() && replayFrameInRun_ >= (*replay_)[replayRun_].frames) {
+      ++replayRun_;
+      replayFrameInRun_ = 0;
+    }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    if (replayFrame_ >= replay_->size() || (keys && keys[SDL_SCANCODE_ESCAPE])) {
+    if (replayRun_ >= replay_->size() || (keys && keys[SDL_SCANCODE_ESCAPE])) {
       closed_ = true;
       inputTaken_ = false;
       --framesBegun_;
       return;
     }
-    input_ = (*replay_)[replayFrame_];
+    input_ = (*replay_)[replayRun_].input;
     return;
   }
   input_.pointer = LivePointer();
@@ -285,7 +329,7 @@ void SdlPlatform::ShowVolumeNotice() {
     meter(effects, choices_.effectVolume);
     std::snprintf(text, sizeof text, "Music %s  Effects %s", music, effects);
   }
-  notice_.Show(text);
+  notice_.Show(text, NoticeOverlay::kShownFrames);
 }
 
 // While the window is minimised the game stands still: no frames run, and the sound waits where it
@@ -306,7 +350,7 @@ void SdlPlatform::WaitWhileMinimised() {
     Mix_Resume(-1);
     Mix_ResumeMusic();
   }
-  nextFrameAt_ = SDL_GetPerformanceCounter() + ticksPerFrame_;
+  nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
 }
 
 void SdlPlatform::Flip() {
@@ -316,19 +360,33 @@ void SdlPlatform::Flip() {
   PreparePendingGlyphs();  // start-up's texts, once the loading picture is on screen
   notice_.Advance();
   WaitForNextFrame();
+  // Only a frame that took its input used up a frame of the replay.
+  if (inputTaken_ && replay_) ++replayFrameInRun_;
   inputTaken_ = false;
-  ++replayFrame_;
 }
 
-// The player's pictures directory (as xdg-user-dirs names it), else ~/Pictures, else the saves.
+void SdlPlatform::ReplayInput(const std::vector<InputRun>* runs) {
+  replay_ = runs;
+  replayRun_ = 0;
+  replayFrameInRun_ = 0;
+}
+
+void SdlPlatform::ShowNotice(std::string_view text, int frames) {
+  notice_.Show(text, frames);
+  // Rasterised now, so the frames that show it create nothing.
+  PrepareText(notice_.text(), 12);
+}
+
+// The player's pictures directory as xdg-user-dirs names it, else ~/Pictures; made when it is not
+// there yet. The save directory only when there is no home at all.
 static std::string PicturesDirectory(const std::string& fallback) {
   const char* home = std::getenv("HOME");
   const std::string homeDir = home && *home ? home : "";
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const std::string userDirs = (config && *config ? std::string(config) : homeDir + "/.config") + "/user-dirs.dirs";
+  std::string found;
   if (std::FILE* f = std::fopen(userDirs.c_str(), "r")) {
     char line[512];
-    std::string found;
     while (std::fgets(line, sizeof line, f)) {
       std::string text = line;
       const std::string key = "XDG_PICTURES_DIR=\"";
@@ -339,22 +397,45 @@ static std::string PicturesDirectory(const std::string& fallback) {
       found = text;
     }
     std::fclose(f);
-    if (!found.empty() && std::filesystem::is_directory(found)) return found;
   }
-  if (!homeDir.empty() && std::filesystem::is_directory(homeDir + "/Pictures")) return homeDir + "/Pictures";
+  if (found.empty() && !homeDir.empty()) found = homeDir + "/Pictures";
+  std::error_code ignored;
+  if (!found.empty() && (std::filesystem::create_directories(found, ignored), std::filesystem::is_directory(found)))
+    return found;
   return fallback;
 }
 
 void SdlPlatform::SaveScreenshot() {
+  constexpr int kNoticeFrames = 3 * kFramesPerSecond;
   screenshotWanted_ = false;
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
-  char name[64];
-  std::strftime(name, sizeof name, "zalmoa-%Y-%m-%d-%H%M%S.png", &local);
-  const std::string path = PicturesDirectory(config().saveDir) + "/" + name;
-  if (SavePng(path.c_str())) std::printf("zalmoa: saved the screen to %s\n", path.c_str());
-  else std::fprintf(stderr, "zalmoa: could not save the screen to %s\n", path.c_str());
+  char stamp[64];
+  std::strftime(stamp, sizeof stamp, "zalmoa-%Y-%m-%d-%H%M%S", &local);
+  const std::string directory = PicturesDirectory(config().saveDir);
+  // A second picture within the same second gets "-2", and so on: one never replaces another. The
+  // name is taken by creating the file, so two copies of the game cannot pick the same one.
+  std::string path;
+  for (int n = 1; n <= 999; ++n) {
+    path = directory + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".png";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      ::close(fd);
+      break;
+    }
+    if (errno != EEXIST) break;
+  }
+  std::string why;
+  if (SavePng(path.c_str(), why)) {
+    std::printf("zalmoa: saved the screen to %s\n", path.c_str());
+    std::fflush(stdout);
+    ShowNotice("Saved " + path, kNoticeFrames);
+  } else {
+    std::fprintf(stderr, "zalmoa: could not save the screen to %s: %s\n", path.c_str(), why.c_str());
+    std::fflush(stderr);
+    ShowNotice("Could not save the picture: " + why, kNoticeFrames);
+  }
 }
 
 void SdlPlatform::Present() {
@@ -392,13 +473,15 @@ void SdlPlatform::WaitForNextFrame() {
 }
 
 void SdlPlatform::LoadSound(Sound sound) {
-  if (!audio_) return;
-  sounds_[static_cast<int>(sound)] = Mix_LoadWAV(AssetPath(kSoundFiles[static_cast<int>(sound)]).c_str());
+  const std::string path = AssetPath(kSoundFiles[static_cast<int>(sound)]);
+  if (!audio_ || !IsReadableRegularFile(path)) return;
+  sounds_[static_cast<int>(sound)] = Mix_LoadWAV(path.c_str());
 }
 
 void SdlPlatform::LoadMusic(Music music) {
-  if (!audio_) return;
-  music_[static_cast<int>(music)] = Mix_LoadMUS(AssetPath(kMusicFiles[static_cast<int>(music)]).c_str());
+  const std::string path = AssetPath(kMusicFiles[static_cast<int>(music)]);
+  if (!audio_ || !IsReadableRegularFile(path)) return;
+  music_[static_cast<int>(music)] = Mix_LoadMUS(path.c_str());
 }
 
 void SdlPlatform::SetSoundVolume(Sound sound, int volume) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <cstdint>
+#include <string_view>
 
 #include <vector>
 
@@ -18,6 +20,10 @@ struct Mix_Chunk;
 struct _Mix_Music;
 
 namespace zalmoa {
+
+// Tells the player why the game cannot start: one line on stderr and, when `messageBox` is set (the
+// menu entry has no terminal to read it in), the same text in a message box.
+void ReportStartupFailure(const std::string& text, bool messageBox);
 
 class SdlPlatform final : public SoftwarePlatform {
  public:
@@ -49,14 +55,21 @@ class SdlPlatform final : public SoftwarePlatform {
   const FrameInput& frameInput() const { return input_; }
   // Frames that got as far as taking their input, i.e. that ran.
   long long framesBegun() const { return framesBegun_; }
-  // Plays these frames' input instead of the player's; the window closes after the last one.
-  // The player can still end it early with Escape or by closing the window.
-  void ReplayInput(const std::vector<FrameInput>* frames) { replay_ = frames; }
+  // Plays this input instead of the player's, from the next game frame on (the loading bar's frames
+  // take none of it); the window closes after the last frame. The player can still end it early
+  // with Escape or by closing the window.
+  void ReplayInput(const std::vector<InputRun>* runs);
+
+  // Shows one short line over the window's picture for this many frames; a new notice replaces
+  // the one showing. The text is copied (and cut to fit), so the caller's string may go.
+  void ShowNotice(std::string_view text, int frames);
+  const NoticeOverlay& notice() const { return notice_; }
 
  protected:
   void StartSound(Sound sound) override;
 
  private:
+  bool DisplayReachable();
   bool OpenWindow();
   void OpenAudio();
   void Present();
@@ -89,8 +102,9 @@ class SdlPlatform final : public SoftwarePlatform {
 
   FrameInput input_;
   bool inputTaken_ = false;
-  const std::vector<FrameInput>* replay_ = nullptr;
-  std::size_t replayFrame_ = 0;
+  const std::vector<InputRun>* replay_ = nullptr;
+  std::size_t replayRun_ = 0;
+  long long replayFrameInRun_ = 0;
   long long framesBegun_ = 0;
   bool screenshotWanted_ = false;
   // A left-button press or Escape arrived since the last frame took its input: a tap shorter than a
