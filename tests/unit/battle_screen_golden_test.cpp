@@ -128,17 +128,9 @@ class BattleScreenGolden : public ::testing::Test {
     run.platform->SetClock({2026, 1, 1, 12, 0, 0});
     ASSERT_TRUE(run.Start());
     // Stage 1 from stage select, then its intro, as a player would.
-    Click(120, 150);
+    ASSERT_TRUE(run.Click(120, 150));
     run.Run(90);
     ASSERT_EQ(game.scene, Scene::Battle);
-  }
-  void Click(int x, int y) {
-    run.platform->SetPointer(x, y);
-    run.Run(1);
-    run.platform->SetButton(true);
-    run.Run(1);
-    run.platform->SetButton(false);
-    run.Run(1);
   }
   // The same clocks every time, whatever the number of frames before.
   void FixClocks() {

@@ -43,6 +43,16 @@ struct HeadlessGame {
       if (!RunFrame(*game, *platform)) return false;
     return true;
   }
+  // A click as a script's `click` gives it: the pointer is read at the end of a frame, the press in
+  // the next one, and the release a frame later.
+  bool Click(int x, int y) {
+    platform->SetPointer(x, y);
+    if (!Run(1)) return false;
+    platform->SetButton(true);
+    if (!Run(1)) return false;
+    platform->SetButton(false);
+    return Run(1);
+  }
 };
 
 }  // namespace zalmoa::testing

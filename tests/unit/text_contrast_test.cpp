@@ -93,16 +93,8 @@ class TextContrast : public ::testing::Test {
     config.seed = 5;
     return config;
   }
-  void Click(int x, int y) {
-    run.platform->SetPointer(x, y);
-    run.Run(1);
-    run.platform->SetButton(true);
-    run.Run(1);
-    run.platform->SetButton(false);
-    run.Run(1);
-  }
   void EnterBattle() {
-    Click(120, 150);
+    ASSERT_TRUE(run.Click(120, 150));
     run.Run(90);
     ASSERT_EQ(game.scene, Scene::Battle);
   }
