@@ -76,8 +76,9 @@ void BM_Frame(benchmark::State& state) {
     benchmark::DoNotOptimize(RunFrame(*game, platform));
     ++frame;
   }
-  state.counters["allocations/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frame ? frame : 1));
+  // Read before the counters are set: adding a counter allocates too.
+  const long made = allocations.load() - before;
+  state.counters["allocations/frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(frame ? frame : 1));
   ShutDown(platform);
   std::filesystem::remove_all(dir);
 }
@@ -200,11 +201,12 @@ void BM_BusyBattleFrameAndPicture(benchmark::State& state) {
     best = std::min(best, took.count());
     ++frame;
   }
+  // Read before the counters are set: adding a counter allocates too.
+  const long made = allocations.load() - before;
   copy = std::min(copy, FrameCopySeconds());
   state.counters["best_us"] = best * 1e6;
   state.counters["x_memcpy"] = best / copy;
-  state.counters["allocations/frame"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(frame ? frame : 1));
+  state.counters["allocations/frame"] = benchmark::Counter(static_cast<double>(made) / static_cast<double>(frame ? frame : 1));
 }
 BENCHMARK(BM_BusyBattleFrameAndPicture)->Unit(benchmark::kMicrosecond);
 
