@@ -1,6 +1,7 @@
 #include "app/settings.h"
 
 #include "app/command_line.h"
+#include "platform/regular_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,8 +11,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace zalmoa {
 namespace {
@@ -104,21 +105,14 @@ void ParseSettings(std::string_view text, Settings& settings, std::string& warni
 }
 
 void LoadSettings(const std::string& path, Settings& settings, std::string& warning) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return;
-  std::string text(kMaxFileSize + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  if (in.bad()) {
-    warning = "cannot read it";
-    return;
-  }
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileSize) {
-    warning = "too large to be a settings file; not read";
+  std::vector<unsigned char> bytes;
+  std::string why;
+  if (!ReadRegularFile(path.c_str(), kMaxFileSize, "a settings file; not read", bytes, why)) {
+    if (why != "missing") warning = why;  // a player who never changed anything has no file
     return;
   }
   std::string problem;
-  ParseSettings(text, settings, problem);
+  ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), settings, problem);
   if (!problem.empty()) warning = problem;
 }
 
@@ -140,7 +134,9 @@ bool SaveSettings(const std::string& path, const Settings& settings) {
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
   const std::string temp = path + ".tmp";
   const std::string text = FormatSettings(settings);
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // A temp file left by a crash, or a link planted in its place, is removed, never written through.
+  unlink(temp.c_str());
+  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;

@@ -12,6 +12,7 @@
 
 #include "platform/image.h"
 #include "platform/platform.h"
+#include "platform/regular_file.h"
 
 namespace zalmoa {
 namespace {
@@ -21,31 +22,7 @@ constexpr long long kMaxSoundFileSize = 64LL << 20;
 
 // The whole file, when it is a regular file that can be read; otherwise why not.
 bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes, std::string& why) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    why = errno == ENOENT ? "missing" : std::string("cannot be read: ") + std::strerror(errno);
-    return false;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxSoundFileSize) {
-    why = S_ISREG(info.st_mode) ? "is too large to be one of the game's files" : "is not a regular file";
-    ::close(fd);
-    return false;
-  }
-  bytes.resize(static_cast<std::size_t>(info.st_size));
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      why = n < 0 ? std::string("cannot be read: ") + std::strerror(errno) : "changed while it was read";
-      ::close(fd);
-      return false;
-    }
-    got += static_cast<std::size_t>(n);
-  }
-  ::close(fd);
-  return true;
+  return ReadRegularFile(path.c_str(), kMaxSoundFileSize, "one of the game's files", bytes, why);
 }
 
 std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }

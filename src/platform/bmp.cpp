@@ -1,5 +1,4 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -7,6 +6,7 @@
 #include <memory>
 
 #include "platform/image.h"
+#include "platform/regular_file.h"
 
 namespace zalmoa {
 namespace {
@@ -19,14 +19,9 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 // Opens only a regular file, never waiting on a FIFO or device put in a picture's place, and tells
 // its size.
 File OpenRegular(const char* path, long long& size) {
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  int error = 0;
+  const int fd = OpenRegularFile(path, O_RDONLY, error, &size);
   if (fd < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  size = static_cast<long long>(info.st_size);
   std::FILE* f = ::fdopen(fd, "rb");
   if (!f) ::close(fd);
   return File(f);

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/glyph_cache.h"
+#include "platform/regular_file.h"
 
 namespace zalmoa {
 namespace {
@@ -56,27 +57,10 @@ class Reader {
 };
 
 bool ReadWholeFile(const char* path, std::vector<std::uint8_t>& bytes, std::string& error) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(path, "rb"), &std::fclose);
-  if (!f) {
-    error = std::string("cannot open ") + path;
-    return false;
-  }
-  if (std::fseek(f.get(), 0, SEEK_END) != 0) {
-    error = std::string(path) + " is not a regular file";
-    return false;
-  }
-  const long size = std::ftell(f.get());
-  if (size < 0 || size > kMaxAtlasBytes) {
-    error = std::string(path) + " is not a glyph atlas (wrong size)";
-    return false;
-  }
-  std::rewind(f.get());
-  bytes.resize(static_cast<std::size_t>(size));
-  if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) {
-    error = std::string("cannot read ") + path;
-    return false;
-  }
-  return true;
+  std::string why;
+  if (ReadRegularFile(path, kMaxAtlasBytes, "a glyph atlas", bytes, why)) return true;
+  error = std::string(path) + " " + why;
+  return false;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "progress/save_file.h"
 
+#include "platform/regular_file.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -46,29 +48,11 @@ bool writeAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
-// Opens a file only when it is a regular one: a FIFO, a device or a directory of that name is
-// refused at once (ENODEV, or EISDIR) instead of being waited on or read as a save.
-int openRegular(const char* path, int flags, int& error) {
-  const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    error = errno;
-    return -1;
-  }
-  struct stat info {};
-  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    error = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
-    close(fd);
-    return -1;
-  }
-  // Reads and writes of a regular file never wait anyway; the flag only kept open() from waiting.
-  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-  return fd;
-}
 
 // Reads up to kSaveReadSize bytes. Returns 0 or the error.
 int readSaveBytes(const char* path, std::array<unsigned char, kSaveReadSize>& buffer, std::size_t& size) {
   int error = 0;
-  const int fd = openRegular(path, O_RDONLY, error);
+  const int fd = OpenRegularFile(path, O_RDONLY, error);
   if (fd < 0) return error;
   size = 0;
   while (size < buffer.size()) {
@@ -105,7 +89,7 @@ int writeFreshFile(const char* path, const char* data, std::size_t size) {
 // the link happens to name could cost the player something else.
 void emptyCompanionFile(const SaveFiles& files) {
   int error = 0;
-  const int fd = openRegular(files.emptyPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW, error);
+  const int fd = OpenRegularFile(files.emptyPath.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW, error);
   if (fd < 0) return;
   [[maybe_unused]] const int truncated = ftruncate(fd, 0);
   close(fd);

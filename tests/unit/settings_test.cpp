@@ -3,6 +3,7 @@
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -137,6 +138,33 @@ TEST_F(SettingsFile, ACorruptFileStartsWithDefaultsAndOneWarningThenIsMended) {
   LoadSettings(path(), settings, warning);
   EXPECT_EQ(settings, Settings{});
   EXPECT_FALSE(warning.empty());
+}
+
+// A FIFO in the file's place is refused at once, never waited on; a link planted where the file is
+// written first is removed, never written through.
+TEST_F(SettingsFile, OnlyRegularFilesAreReadAndLinksAreNotFollowed) {
+  std::filesystem::create_directories(dir_ + "/zalmoa");
+  ASSERT_EQ(mkfifo(path().c_str(), 0600), 0);
+  Settings settings;
+  std::string warning;
+  LoadSettings(path(), settings, warning);
+  EXPECT_EQ(settings, Settings{});
+  EXPECT_NE(warning.find("not a regular file"), std::string::npos) << warning;
+  std::filesystem::remove(path());
+
+  const std::string victim = dir_ + "/victim";
+  std::ofstream(victim) << "keep";
+  std::filesystem::create_symlink(victim, path() + ".tmp");
+  settings.language = Language::English;
+  ASSERT_TRUE(SaveSettings(path(), settings));
+  std::ifstream in(victim);
+  std::string kept;
+  in >> kept;
+  EXPECT_EQ(kept, "keep");
+  Settings back;
+  warning.clear();
+  LoadSettings(path(), back, warning);
+  EXPECT_EQ(back.language, Language::English) << warning;
 }
 
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
