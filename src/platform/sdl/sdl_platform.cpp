@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include "platform/asset_check.h"
+#include "platform/regular_file.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -16,7 +17,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace zalmoa {
 namespace {
@@ -385,10 +388,13 @@ static std::string PicturesDirectory(const std::string& fallback) {
   const char* config = std::getenv("XDG_CONFIG_HOME");
   const std::string userDirs = (config && *config ? std::string(config) : homeDir + "/.config") + "/user-dirs.dirs";
   std::string found;
-  if (std::FILE* f = std::fopen(userDirs.c_str(), "r")) {
-    char line[512];
-    while (std::fgets(line, sizeof line, f)) {
-      std::string text = line;
+  std::vector<unsigned char> bytes;
+  std::string why;
+  // A few lines; a FIFO or a huge file in its place is passed over, never waited on.
+  if (ReadRegularFile(userDirs.c_str(), 64 << 10, "user-dirs.dirs", bytes, why)) {
+    std::istringstream lines(std::string(bytes.begin(), bytes.end()));
+    std::string text;
+    while (std::getline(lines, text)) {
       const std::string key = "XDG_PICTURES_DIR=\"";
       if (text.rfind(key, 0) != 0) continue;
       text = text.substr(key.size());
@@ -396,7 +402,6 @@ static std::string PicturesDirectory(const std::string& fallback) {
       if (text.rfind("$HOME", 0) == 0) text = homeDir + text.substr(5);
       found = text;
     }
-    std::fclose(f);
   }
   if (found.empty() && !homeDir.empty()) found = homeDir + "/Pictures";
   std::error_code ignored;
