@@ -5,7 +5,7 @@ set(ZALMOA_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The desktop buil
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
+  src/app/*.cpp src/game/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/background/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
 # The command line, its settings file, the scenario runner and recordings are the desktop's.
 list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
   "src/app/(main|scenario_runner|session_recording|command_line|script_support|settings)\\.cpp$")

@@ -1,5 +1,5 @@
 #include "app/game.h"
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/scenes.h"
 #include "box/skill_box_screen.h"
 
@@ -36,7 +36,7 @@ void RunSceneSteps(GameState& game, Platform& platform) {
 void ResolveTransitionScenes(GameState& game, Platform& platform) {
   if (game.scene == Scene::BattleWon) {
     game.scene = Scene::Result;
-    game.battle.phaseTimer = 0;
+    game.duel.battle.phaseTimer = 0;
     ApplyProgressRule(game, platform);
   }
   if (game.scene == Scene::LeavingBox) game.scene = Scene::StageSelect;

@@ -8,7 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/scenario_runner.h"
 #include "app/script_support.h"
 #include "app/session_recording.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/script_support.h"
 #include "platform/headless/headless_platform.h"
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/state_paths.h"
 
 namespace zalmoa {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/script_support.h"
 
 namespace zalmoa {

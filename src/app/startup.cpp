@@ -1,8 +1,8 @@
 #include <array>
 
 #include "app/game.h"
-#include "app/game_state.h"
-#include "battle/battle_screen.h"
+#include "game/game_state.h"
+#include "battle/screen/battle_screen.h"
 #include "catalogue/game_texts.h"
 #include "catalogue/skill_catalogue.h"
 #include "box/skill_box_screen.h"

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 
 namespace zalmoa {
 

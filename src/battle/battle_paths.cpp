@@ -1,7 +1,7 @@
 // The battle's fields as scenario scripts name them ("battle.phase", "player.row.3.ap").
 #include <cstdio>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/state_paths.h"
 
 namespace zalmoa {
@@ -36,7 +36,7 @@ void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit) {
 }  // namespace
 
 void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
-  BattleState& b = game.battle;
+  BattleState& b = game.duel.battle;
   visit.Field("battle.phase", b.phase);
   visit.Field("battle.phaseTimer", b.phaseTimer);
   visit.Field("battle.openingTimer", b.openingTimer);
@@ -71,13 +71,13 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   visit.Field("battle.playerFilledRows", b.playerFilledRows);
   visit.Field("battle.stuckCount", b.stuckCount);
   visit.Field("battle.flashBeatBy", b.flashBeatBy);
-  visit.Field("battle.healShown", b.healShown);
+  visit.Field("battle.healShown", game.fx.healShown);
   visit.Field("battle.changedRowsTimer", b.changedRowsTimer);
   visit.Field("battle.trojanX", b.trojanX);
-  visit.Field("battle.trojanLeaveX", b.trojanLeaveX);
+  visit.Field("battle.trojanLeaveX", game.fx.trojanLeaveX);
   visit.Field("battle.trojanDamage", b.trojanDamage);
   visit.Field("battle.manaX", b.manaX);
-  visit.Field("battle.manaLeaveX", b.manaLeaveX);
+  visit.Field("battle.manaLeaveX", game.fx.manaLeaveX);
   visit.Field("battle.manaCount", b.manaCount);
   visit.Field("battle.shotX", b.shotX);
   visit.Field("battle.shotY", b.shotY);
@@ -89,22 +89,22 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   visit.Field("battle.stripBX", b.stripBX);
   visit.Field("battle.matryoshkaStage", b.matryoshkaStage);
   visit.Field("battle.matryoshkaLid", b.matryoshkaLid);
-  visit.Field("battle.dispelShown", b.dispelShown);
-  visit.Field("battle.hitMarkX", b.hitMarkX);
-  visit.Field("battle.hitMarkY", b.hitMarkY);
-  visit.Field("battle.damageNumberX", b.damageNumberX);
-  visit.Field("battle.damageNumberY", b.damageNumberY);
-  visit.Field("battle.healNumberX", b.healNumberX);
-  visit.Field("battle.healNumberY", b.healNumberY);
-  visit.Field("battle.opponentHitTimer", b.opponentHitTimer);
+  visit.Field("battle.dispelShown", game.fx.dispelShown);
+  visit.Field("battle.hitMarkX", game.fx.hitMarkX);
+  visit.Field("battle.hitMarkY", game.fx.hitMarkY);
+  visit.Field("battle.damageNumberX", game.fx.damageNumberX);
+  visit.Field("battle.damageNumberY", game.fx.damageNumberY);
+  visit.Field("battle.healNumberX", game.fx.healNumberX);
+  visit.Field("battle.healNumberY", game.fx.healNumberY);
+  visit.Field("battle.opponentHitTimer", game.fx.opponentHitTimer);
   for (int i = 0; i < kRowCount; ++i) {
     visit.Indexed("battle.columnBackup.%d", i + 1, b.columnBackup[i]);
     visit.Indexed("battle.opponentDeck.%d", i + 1, b.opponentDeck[i]);
     visit.Indexed("battle.mirrorColumn.%d", i + 1, b.mirrorColumn[i]);
   }
-  VisitSide("player", game.player, visit);
-  VisitSide("opponent", game.opponent, visit);
-  VisitBackgroundPaths(game, visit);
+  VisitSide("player", game.duel.player, visit);
+  VisitSide("opponent", game.duel.opponent, visit);
+  VisitBackgroundPaths(game.bg, visit);
 }
 
 }  // namespace zalmoa

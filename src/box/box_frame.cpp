@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/scenes.h"
 #include "box/box_layout.h"
 #include "box/skill_box_screen.h"
@@ -54,13 +54,13 @@ bool owns(const SkillBox& box, SkillId id) {
 
 SkillId selectedRowSkill(const GameState& game) {
   const int row = game.boxScreen.rowCursor;
-  return isRow(row) ? game.player.row(row).skill : NoSkill;
+  return isRow(row) ? game.duel.player.row(row).skill : NoSkill;
 }
 
 // The battle's timers stay still while the box is open; every owned copy starts out free.
 void FreeAllCopies(GameState& game) {
-  game.battle.phaseTimer = 0;
-  game.battle.endTimer = 0;
+  game.duel.battle.phaseTimer = 0;
+  game.duel.battle.endTimer = 0;
   game.box.available = game.box.ownedCount;
 }
 
@@ -101,7 +101,7 @@ void DrawBanner(Platform& platform) { platform.DrawTile(105, 12, Sheet::Karuta4,
 // A row whose skill is no longer owned is emptied; every filled row takes one copy of its skill.
 void DrawRowsTakingCopies(GameState& game, Platform& platform) {
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = game.player.row(row).skill;
+    SkillId& skill = game.duel.player.row(row).skill;
     if (!owns(game.box, skill)) skill = NoSkill;
     if (!isSkill(skill)) continue;
     platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard, game.language), kWhite);
@@ -117,7 +117,7 @@ void HoldColumnToCopiesOwned(GameState& game) {
   for (SkillId id = NoSkill; id <= kSkillCount; ++id)
     if (game.box.available[static_cast<std::size_t>(id)] < 0) screen.overCount = 1;
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = game.player.row(row).skill;
+    SkillId& skill = game.duel.player.row(row).skill;
     SkillId& valid = screen.lastValidColumn[static_cast<std::size_t>(row - 1)];
     if (screen.overCount == 0) valid = skill;
     else skill = valid;

@@ -1,5 +1,5 @@
 // The box's fields as scenario scripts name them ("owned.33", "box.rowCursor").
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/state_paths.h"
 
 namespace zalmoa {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "battle/battle_state.h"
+#include "battle/rules/duel.h"
 #include "catalogue/skill_catalogue.h"
 
 namespace zalmoa {

@@ -3,7 +3,7 @@
 // puts each free skill passed over into the selected row in turn.
 #include "box/skill_box_screen.h"
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/scenes.h"
 #include "box/box_layout.h"
 #include "progress/save_game.h"
@@ -15,7 +15,7 @@ using namespace box_layout;
 
 SkillId* selectedRowSkill(GameState& game) {
   const int row = game.boxScreen.rowCursor;
-  return isRow(row) ? &game.player.row(row).skill : nullptr;
+  return isRow(row) ? &game.duel.player.row(row).skill : nullptr;
 }
 
 int availableOf(const SkillBox& box, SkillId id) {
@@ -79,10 +79,10 @@ void LeaveOnReturnButton(GameState& game, Platform& platform) {
 void OpenSkillBox(GameState& game, Platform& platform) {
   game.boxScreen.rowCursor = 1;
   game.boxScreen.boxCursor = 0;
-  game.battle.selectedRow = 1;
-  game.battle.currentSkill = NoSkill;
-  game.battle.targetRow = 0;
-  game.battle.phaseTimer = 0;
+  game.duel.battle.selectedRow = 1;
+  game.duel.battle.currentSkill = NoSkill;
+  game.duel.battle.targetRow = 0;
+  game.duel.battle.phaseTimer = 0;
   game.boxEntryGuard = 1;
   game.box.available = game.box.ownedCount;
   platform.PlaySound(Sound::Bosu10c);

@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/scenes.h"
 #include "progress/save_game.h"
 
@@ -81,7 +81,7 @@ void PickRewards(GameState& game, Platform& platform) {
 }
 
 void EmptyUnearnedSlots(GameState& game) {
-  for (int i = slotsEarned(game.battle.stage); i < kRewardSlots; ++i) {
+  for (int i = slotsEarned(game.duel.battle.stage); i < kRewardSlots; ++i) {
     game.result.rouletteIds[at(i)] = NoSkill;
     game.result.rewardSlots[at(i)] = NoSkill;
   }
@@ -110,7 +110,7 @@ void AddRewardsToBox(GameState& game) {
 }
 
 void DrawSlotFrames(GameState& game, Platform& platform) {
-  for (int i = 0; i < slotsEarned(game.battle.stage); ++i) {
+  for (int i = 0; i < slotsEarned(game.duel.battle.stage); ++i) {
     const int y = rowY(i);
     platform.DrawTile(30, y, Sheet::D, 82);
     platform.DrawTile(110, y, Sheet::D, 92);
@@ -138,7 +138,7 @@ void DrawTitle(Platform& platform) {
 }
 
 void EndWhenDone(GameState& game, int& t) {
-  if (t > earnedSlotsOf(game.battle.stage).lastTime) t = kPastTheEnd;
+  if (t > earnedSlotsOf(game.duel.battle.stage).lastTime) t = kPastTheEnd;
   t += 1;
   if (t <= kLastTime) return;
   game.scene = Scene::StageSelect;
@@ -151,7 +151,7 @@ void EndWhenDone(GameState& game, int& t) {
 int slotsEarned(int stage) { return earnedSlotsOf(stage).slots; }
 
 void ResultStep(GameState& game, Platform& platform) {
-  int& t = game.battle.phaseTimer;
+  int& t = game.duel.battle.phaseTimer;
   if (t == 0) ResetTitleLetters(game);
   FlickerTitleLetters(game, platform);
   SpinRoulette(game, platform);
@@ -171,8 +171,8 @@ void ResultStep(GameState& game, Platform& platform) {
 
 // A win on the furthest stage opens the next one; a replay of an earlier stage changes nothing here.
 void ApplyProgressRule(GameState& game, Platform&) {
-  if (game.battle.stageFought < game.progress) return;
-  game.progress = game.battle.stageFought + 1;
+  if (game.duel.battle.stageFought < game.progress) return;
+  game.progress = game.duel.battle.stageFought + 1;
   SaveGame(game);
 }
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <string_view>
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/scenes.h"
 #include "catalogue/game_texts.h"
 #include "progress/opponent_roster.h"
@@ -95,14 +95,14 @@ void DrawTitleCard(GameState& game, Platform& platform, int t) {
   const std::string_view phrase = phraseOf(Phrase::IntroPhrase, game.language);
   if (const int shown = shownLetters(t); shown > 0)
     platform.DrawText(10, 210, phrase.substr(0, static_cast<std::size_t>(shown)), game.textColour);
-  const std::string_view label = stageLabelOf(game.battle.stage, game.language);
+  const std::string_view label = stageLabelOf(game.duel.battle.stage, game.language);
   if (!label.empty()) platform.DrawText(10, 250, label, game.textColour);
-  DrawOpponentPortrait(platform, game.battle.stage);
+  DrawOpponentPortrait(platform, game.duel.battle.stage);
 }
 
 // StartBattle has already set the duel up; the battle's first frame comes after t = 405.
 void HandOverToBattle(GameState& game, Platform& platform) {
-  game.battle.phaseTimer = 0;
+  game.duel.battle.phaseTimer = 0;
   game.scene = Scene::Battle;
   UseFontSize(game, platform, kFontSizeAfter);
   platform.SetBlend(BlendMode::None, 0);
@@ -111,7 +111,7 @@ void HandOverToBattle(GameState& game, Platform& platform) {
 }  // namespace
 
 void StageIntroStep(GameState& game, Platform& platform) {
-  int& t = game.battle.phaseTimer;
+  int& t = game.duel.battle.phaseTimer;
   if (t == 0) game.textColour = kGrey;
   t += kTimeStep;
   PlayCues(t, platform);

@@ -2,7 +2,7 @@
 // pointer and the flickering title. A click on an icon starts that stage's battle or opens the box.
 #include "progress/stage_select.h"
 
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "app/scenes.h"
 #include "battle/battle.h"
 #include "box/skill_box_screen.h"
@@ -27,10 +27,10 @@ bool pointerIn(const StageSelectState& select, int place, int x, int y) {
 
 // Nothing of the last battle may linger into the next one.
 void ClearBattleLeftovers(GameState& game) {
-  game.player.cancelMark = 0;
-  game.opponent.cancelMark = 0;
-  game.battle.phaseTimer = 0;
-  game.battle.endTimer = 0;
+  game.duel.player.cancelMark = 0;
+  game.duel.opponent.cancelMark = 0;
+  game.duel.battle.phaseTimer = 0;
+  game.duel.battle.endTimer = 0;
 }
 
 // Uses the places of the previous frame; the highest place under the pointer wins.
@@ -42,9 +42,9 @@ void FindHoveredPlace(GameState& game) {
 }
 
 void ResetRowMarks(GameState& game) {
-  game.battle.selectedRow = 1;
-  game.player.changedRows.fill(0);
-  game.opponent.changedRows.fill(0);
+  game.duel.battle.selectedRow = 1;
+  game.duel.player.changedRows.fill(0);
+  game.duel.opponent.changedRows.fill(0);
 }
 
 // Three rows of six from x = 20; the box button sits on place 0. A stage beyond progress lies off
@@ -72,7 +72,7 @@ void PlaceAndDrawIcons(GameState& game, Platform& platform) {
     platform.DrawTile(x, y, Sheet::C, k);
     if (k == select.hoverIcon && k >= 1) {
       platform.DrawTile(x, y, Sheet::C, kHighlightTiles + k);
-      game.battle.stage = k;
+      game.duel.battle.stage = k;
     }
   }
 }
@@ -111,7 +111,7 @@ void StageSelectStep(GameState& game, Platform& platform) {
   ResetRowMarks(game);
   PlaceAndDrawIcons(game, platform);
   FlickerTitleLetters(game.select, platform);
-  DrawOpponentPortrait(platform, game.battle.stage);
+  DrawOpponentPortrait(platform, game.duel.battle.stage);
 }
 
 void StageSelectReact(GameState& game, Platform& platform) {

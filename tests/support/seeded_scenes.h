@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/game.h"
-#include "app/game_state.h"
-#include "battle/background.h"
-#include "battle/battle_rules.h"
+#include "game/game_state.h"
+#include "background/background.h"
+#include "battle/rules/rules.h"
 #include "platform/headless/headless_platform.h"
 #include "progress/stage_select.h"
 
@@ -103,7 +103,7 @@ class SeededGame {
       case Seeded::BattleAtNoon: return Click(120, 150) && Run(90) && g.scene == Scene::Battle;
       case Seeded::BusyNightBattle: return Click(120, 150) && Run(90) && g.scene == Scene::Battle && MakeBusy();
       case Seeded::Result:
-        g.battle.stage = g.battle.stageFought = 4;
+        g.duel.battle.stage = g.duel.battle.stageFought = 4;
         g.scene = Scene::BattleWon;
         return Run(1) && g.scene == Scene::Result;
     }
@@ -117,18 +117,18 @@ class SeededGame {
     bg.sceneMode = SceneMode::Rain;
     bg.cloudCount = 12;
     for (int i = 0; i < bg.cloudCount; ++i) bg.clouds[i].x = 40 * i, bg.clouds[i].y = 10 + 15 * (i % 4);
-    BattleState& b = g.battle;
-    g.player.column[0] = CommandSlot{FireWheel, 9};
-    g.opponent.column[0] = CommandSlot{GoronGoron, 9};
-    TakeBattleCensus(g);
+    BattleState& b = g.duel.battle;
+    g.duel.player.column[0] = CommandSlot{FireWheel, 9};
+    g.duel.opponent.column[0] = CommandSlot{GoronGoron, 9};
+    TakeBattleCensus(g.duel);
     b.selectedRow = 1;
     b.currentSkill = FireWheel;
     b.commandKind = CommandKind::Attack;
     b.pendingPower = 5;
     b.pendingElement = Element::Fire;
     EnterPhase(b, BattlePhase::PlayerAttack);
-    b.trojanLeaveX = -1;
-    b.manaLeaveX = 1;
+    g.fx.trojanLeaveX = -1;
+    g.fx.manaLeaveX = 1;
     return true;
   }
 

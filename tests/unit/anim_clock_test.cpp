@@ -1,5 +1,5 @@
 // The shared animation counters, advanced once per frame.
-#include "app/anim_clock.h"
+#include "game/anim_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -160,8 +160,8 @@ TEST_F(BackgroundGenerate, TheRulesDrawTheSameNumbersWhateverTheSky) {
   other.game->clock = DateTime{2026, 1, 1, 14, 0, 0};
   StartBattle(game, platform, 1, kDeck);
   StartBattle(*other.game, *other.platform, 1, kDeck);
-  for (int r = 1; r <= kRowCount; ++r) EXPECT_EQ(game.opponent.row(r).skill, other.game->opponent.row(r).skill);
-  EXPECT_EQ(game.battle.heartThreshold, other.game->battle.heartThreshold);
+  for (int r = 1; r <= kRowCount; ++r) EXPECT_EQ(game.duel.opponent.row(r).skill, other.game->duel.opponent.row(r).skill);
+  EXPECT_EQ(game.duel.battle.heartThreshold, other.game->duel.battle.heartThreshold);
   EXPECT_EQ(platform.Random(1000000), other.platform->Random(1000000));
 }
 

@@ -181,7 +181,7 @@ TEST_F(BackgroundWeather, IceAndWindHitsGatherCloudsAndWindHurriesThem) {
     Begin(1, 12);
     bg.weather = 0;
     PlaceClouds({{0, 20}, {300, 120}});
-    Combatant& defender = c.attacker == Side::Player ? game.opponent : game.player;
+    Combatant& defender = c.attacker == Side::Player ? game.duel.opponent : game.duel.player;
     if (c.attacker == Side::Player) {
       Player({{c.skill, 1}});
       Opponent({{Sunshine}});

@@ -21,31 +21,31 @@ TEST_F(BattleAi, NotableScores) {
   const ScoreCase cases[] = {
       {"Thunder against SevenStars", {{Thunder, 9}}, {{SevenStars}}, none, 1, 63},
       {"Thunder against SevenStars and NullElectric", {{Thunder, 9}}, {{SevenStars}, {NullElectric}}, none, 1, 2},
-      {"SoulSteal at the player's last life", {{SoulSteal}}, {{Shining}}, [](GameState& g) { g.player.life = 1; }, 1, 50},
+      {"SoulSteal at the player's last life", {{SoulSteal}}, {{Shining}}, [](GameState& g) { g.duel.player.life = 1; }, 1, 50},
       {"SoulSteal otherwise", {{SoulSteal}}, {{Shining}}, none, 1, 1},
       {"Lantern hands a TrojanHorse over", {{Lantern}, {TrojanHorse}}, {{Shining}},
-       [](GameState& g) { std::swap(g.opponent.row(2), g.opponent.row(10)); }, 1, 41},
+       [](GameState& g) { std::swap(g.duel.opponent.row(2), g.duel.opponent.row(10)); }, 1, 41},
       {"MagesHeart scores the threshold while pumps stay under it", {{MagesHeart}, {ShockWave, 20}}, {{Shining}},
-       [](GameState& g) { g.battle.heartThreshold = 25; }, 1, 25},
+       [](GameState& g) { g.duel.battle.heartThreshold = 25; }, 1, 25},
       {"MagesHeart once a pump outgrew the threshold", {{MagesHeart}, {ShockWave, 26}}, {{Shining}},
-       [](GameState& g) { g.battle.heartThreshold = 25; }, 1, 0},
+       [](GameState& g) { g.duel.battle.heartThreshold = 25; }, 1, 0},
       {"MagesHeart near the end", {{MagesHeart}, {ShockWave, 26}}, {{Shining}},
        [](GameState& g) {
-         g.battle.heartThreshold = 0;
-         g.player.life = 19;
+         g.duel.battle.heartThreshold = 0;
+         g.duel.player.life = 19;
        },
        1, 1},
-      {"a fire seal zeroes Inferno", {{Inferno}, {NullFire}}, {{Shining}}, [](GameState& g) { g.opponent.fireSealed = 1; }, 1, 0},
+      {"a fire seal zeroes Inferno", {{Inferno}, {NullFire}}, {{Shining}}, [](GameState& g) { g.duel.opponent.fireSealed = 1; }, 1, 0},
       {"Inferno behind NullFire", {{Inferno}, {NullFire}}, {{Shining}}, none, 1, 19},
-      {"a fire seal zeroes DragonBreath", {{DragonBreath}}, {{Shining}}, [](GameState& g) { g.opponent.fireSealed = 1; }, 1, 0},
-      {"DragonBreath against SevenStars", {{DragonBreath}}, {{SevenStars}}, [](GameState& g) { g.opponent.life = 50; }, 1, 7},
-      {"an ice seal zeroes MonsterFish", {{MonsterFish}}, {{FireBullet}}, [](GameState& g) { g.opponent.iceSealed = 1; }, 1, 0},
+      {"a fire seal zeroes DragonBreath", {{DragonBreath}}, {{Shining}}, [](GameState& g) { g.duel.opponent.fireSealed = 1; }, 1, 0},
+      {"DragonBreath against SevenStars", {{DragonBreath}}, {{SevenStars}}, [](GameState& g) { g.duel.opponent.life = 50; }, 1, 7},
+      {"an ice seal zeroes MonsterFish", {{MonsterFish}}, {{FireBullet}}, [](GameState& g) { g.duel.opponent.iceSealed = 1; }, 1, 0},
       {"MonsterFish counts the player's Fire rows", {{MonsterFish}}, {{FireBullet}, {Inferno}}, none, 1, 11},
       {"a row without AP", {{Shining, 0}}, {{Shining}}, none, 1, 0},
       {"Sunshine: AP - 1", {{Sunshine, 7}}, {{Shining}}, none, 1, 6},
-      {"Elixir with Salvage behind it", {{ElixirOfOblivion}, {Salvage}}, {{Shining}}, [](GameState& g) { g.opponent.life = 73; }, 1, 18},
+      {"Elixir with Salvage behind it", {{ElixirOfOblivion}, {Salvage}}, {{Shining}}, [](GameState& g) { g.duel.opponent.life = 73; }, 1, 18},
       {"Elixir with a TrojanHorse to lose", {{ElixirOfOblivion}, {TrojanHorse}, {Salvage}}, {{Shining}},
-       [](GameState& g) { g.opponent.life = 70; }, 1, 25},
+       [](GameState& g) { g.duel.opponent.life = 70; }, 1, 25},
       {"Bullet with Salvage against NullMagic", {{BulletOfOblivion}, {Salvage}}, {{NullMagic}}, none, 1, 1},
       {"Bullet with a TrojanHorse", {{BulletOfOblivion}, {TrojanHorse}}, {{NullMagic}}, none, 1, 24},
       {"EvilWorm", {{EvilWorm}}, {{Shining}}, none, 1, 21},
@@ -58,30 +58,30 @@ TEST_F(BattleAi, NotableScores) {
       {"FlashBeat against two Electric rows", {{FlashBeat}}, {{Thunder}, {Catfish}}, none, 1, 16},
       {"Matryoshka when every attack is blocked", {{Matryoshka}, {Shining}}, {{NullLight}}, none, 1, 27},
       {"Dispel against SevenStars", {{Dispel}, {Shining}}, {{SevenStars}}, none, 1, 22},
-      {"WindGodCloth on an even turn", {{WindGodCloth}}, {{Shining}}, [](GameState& g) { g.battle.turn = 2; }, 1, 0},
-      {"ThunderGodDrum on an even turn", {{ThunderGodDrum}}, {{Shining}}, [](GameState& g) { g.battle.turn = 2; }, 1, 12},
+      {"WindGodCloth on an even turn", {{WindGodCloth}}, {{Shining}}, [](GameState& g) { g.duel.battle.turn = 2; }, 1, 0},
+      {"ThunderGodDrum on an even turn", {{ThunderGodDrum}}, {{Shining}}, [](GameState& g) { g.duel.battle.turn = 2; }, 1, 12},
       {"MegatonHammer with something in row 10", {{MegatonHammer}}, {{Shining}},
-       [](GameState& g) { g.player.row(10).skill = Lifeline; }, 1, 18},
-      {"CoralCrown ahead", {{CoralCrown}}, {{Shining}}, [](GameState& g) { g.player.life = 60; g.opponent.life = 70; }, 1, 14},
+       [](GameState& g) { g.duel.player.row(10).skill = Lifeline; }, 1, 18},
+      {"CoralCrown ahead", {{CoralCrown}}, {{Shining}}, [](GameState& g) { g.duel.player.life = 60; g.duel.opponent.life = 70; }, 1, 14},
       {"StarPiece late and low", {{StarPiece, 5}}, {{Shining}},
        [](GameState& g) {
-         g.opponent.life = 30;
-         g.battle.turn = 6;
+         g.duel.opponent.life = 30;
+         g.duel.battle.turn = 6;
        },
        1, 15},
   };
   for (const ScoreCase& c : cases) {
-    SetColumn(game.opponent, c.opponent);
-    SetColumn(game.player, c.player);
-    game.player.life = game.opponent.life = 100;
-    game.player.maxLife = game.opponent.maxLife = 100;
-    game.opponent.fireSealed = game.opponent.iceSealed = 0;
+    SetColumn(game.duel.opponent, c.opponent);
+    SetColumn(game.duel.player, c.player);
+    game.duel.player.life = game.duel.opponent.life = 100;
+    game.duel.player.maxLife = game.duel.opponent.maxLife = 100;
+    game.duel.opponent.fireSealed = game.duel.opponent.iceSealed = 0;
     b.turn = 1;
     b.heartThreshold = 30;
     c.setup(game);
-    TakeBattleCensus(game);
+    TakeBattleCensus(duel);
     std::array<int, kRowCount> scores{};
-    ScoreOpponentRows(game, scores);
+    ScoreOpponentRows(duel, scores);
     EXPECT_EQ(scores[c.row - 1], c.score) << c.what;
   }
 }
@@ -91,20 +91,20 @@ TEST_F(BattleAi, ThresholdDropsForTheRestOfTheBattle) {
   Player({{Shining}});
   b.heartThreshold = 25;
   std::array<int, kRowCount> scores{};
-  ScoreOpponentRows(game, scores);
+  ScoreOpponentRows(duel, scores);
   EXPECT_EQ(b.heartThreshold, 0);
-  game.opponent.row(2).ap = 3;
-  ScoreOpponentRows(game, scores);
+  game.duel.opponent.row(2).ap = 3;
+  ScoreOpponentRows(duel, scores);
   EXPECT_EQ(scores[0], 0);
 }
 
 TEST_F(BattleAi, BestScoreWinsLowestRowBreaksTiesZeroPasses) {
   Opponent({{Shining}, {GoronGoron}, {Tornado}, {Shining}});
   Player({{GoronGoron}});
-  EXPECT_EQ(ChooseOpponentCommand(game), 4);  // Shining 16 twice: row 4
+  EXPECT_EQ(ChooseOpponentCommand(duel), 4);  // Shining 16 twice: row 4
 
   Opponent({{NullFire}, {Shining, 0}, {ManaStone}, {CoralCrown}});
-  EXPECT_EQ(ChooseOpponentCommand(game), kPass);
+  EXPECT_EQ(ChooseOpponentCommand(duel), kPass);
 }
 
 TEST_F(BattleAi, OpponentWithNothingToUsePassesItsTurn) {
@@ -116,7 +116,7 @@ TEST_F(BattleAi, OpponentWithNothingToUsePassesItsTurn) {
   EXPECT_EQ(b.phase, BattlePhase::OpponentThinking);
   Frames(1);
   EXPECT_EQ(b.phase, BattlePhase::OpponentTurnEnd);
-  EXPECT_EQ(game.opponent.row(1).ap, 0);
+  EXPECT_EQ(game.duel.opponent.row(1).ap, 0);
 }
 
 struct SacrificeCase {
@@ -141,11 +141,11 @@ TEST_F(BattleAi, SacrificeStepsReplaceEachOther) {
       {"nothing to fall back on", {{Shining}, {DragonBreath}}, {{Shining}}, 1, 0},
   };
   for (const SacrificeCase& c : cases) {
-    SetColumn(game.opponent, c.opponent);
-    SetColumn(game.player, c.player);
-    TakeBattleCensus(game);
+    SetColumn(game.duel.opponent, c.opponent);
+    SetColumn(game.duel.player, c.player);
+    TakeBattleCensus(duel);
     Randoms({c.randomRow - 1});
-    EXPECT_EQ(ChooseSacrifice(game, platform), c.chosen) << c.what;
+    EXPECT_EQ(ChooseSacrifice(duel, env), c.chosen) << c.what;
   }
 }
 
@@ -158,9 +158,9 @@ TEST_F(BattleAi, OpponentBulletSpendsOneApForSacrificeAndShot) {
   Frames(1);
   EXPECT_EQ(b.phase, BattlePhase::OpponentBullet);
   ASSERT_TRUE(RunUntil(BattlePhase::OpponentAfterHit));
-  EXPECT_EQ(game.opponent.row(1).ap, 8);
-  EXPECT_EQ(game.opponent.row(3).skill, NoSkill);  // the TrojanHorse went
-  EXPECT_EQ(game.player.life, 85);
+  EXPECT_EQ(game.duel.opponent.row(1).ap, 8);
+  EXPECT_EQ(game.duel.opponent.row(3).skill, NoSkill);  // the TrojanHorse went
+  EXPECT_EQ(game.duel.player.life, 85);
 }
 
 }  // namespace

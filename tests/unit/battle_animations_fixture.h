@@ -6,9 +6,9 @@
 #include <functional>
 #include <vector>
 
-#include "app/anim_clock.h"
-#include "battle/battle_animations.h"
-#include "battle/battle_animations_internal.h"
+#include "game/anim_clock.h"
+#include "battle/fx/battle_fx.h"
+#include "battle/fx/fx_internal.h"
 #include "battle_fixture.h"
 
 namespace zalmoa::testing {
@@ -73,18 +73,18 @@ class AnimationFixture : public BattleFixture {
   }
 };
 
-inline AnimationFixture::Step PlayerPhases() { return [](GameState& g, Platform& p) { StepPlayerActionPhases(g, p); }; }
-inline AnimationFixture::Step SharedPhases() { return [](GameState& g, Platform& p) { StepSharedEffectPhases(g, p); }; }
+inline AnimationFixture::Step PlayerPhases() { return [](GameState& g, Platform& p) { GameRuleEnv env(p, g.fx); StepPlayerActionPhases(g.duel, env); }; }
+inline AnimationFixture::Step SharedPhases() { return [](GameState& g, Platform& p) { GameRuleEnv env(p, g.fx); StepSharedEffectPhases(g.duel, env); }; }
 inline AnimationFixture::Step OpponentDispatch() {
-  return [](GameState& g, Platform& p) { DispatchOpponentCommand(g, p); };
+  return [](GameState& g, Platform& p) { GameRuleEnv env(p, g.fx); DispatchOpponentCommand(g.duel, env); };
 }
 inline AnimationFixture::Step OpponentPhases() {
-  return [](GameState& g, Platform& p) { StepOpponentActionPhases(g, p); };
+  return [](GameState& g, Platform& p) { GameRuleEnv env(p, g.fx); StepOpponentActionPhases(g.duel, env); };
 }
-inline AnimationFixture::Step Layer7() { return [](GameState& g, Platform& p) { DrawUpkeepWalkers(g, p); }; }
-inline AnimationFixture::Step Layer11() { return [](GameState& g, Platform& p) { DrawPhaseAnimations(g, p); }; }
-inline AnimationFixture::Step Layer14() { return [](GameState& g, Platform& p) { DrawHitMarker(g, p); }; }
-inline AnimationFixture::Step Layer17() { return [](GameState& g, Platform& p) { DrawFloatingNumbers(g, p); }; }
-inline AnimationFixture::Step Layer20() { return [](GameState& g, Platform& p) { DrawLifelineSprite(g, p); }; }
+inline AnimationFixture::Step Layer7() { return [](GameState& g, Platform& p) { const FxView v{g.duel, g.fx, g.anim}; DrawUpkeepWalkers(v, p); StepUpkeepWalkers(v); }; }
+inline AnimationFixture::Step Layer11() { return [](GameState& g, Platform& p) { DrawPhaseAnimations(FxView{g.duel, g.fx, g.anim}, p); }; }
+inline AnimationFixture::Step Layer14() { return [](GameState& g, Platform& p) { const FxView v{g.duel, g.fx, g.anim}; StepHitMarker(v); DrawHitMarker(v, p); StepOpponentHitPose(v); }; }
+inline AnimationFixture::Step Layer17() { return [](GameState& g, Platform& p) { const FxView v{g.duel, g.fx, g.anim}; NoticeSnakeHeals(v); DrawFloatingNumbers(v, p); StepFloatingNumbers(v); }; }
+inline AnimationFixture::Step Layer20() { return [](GameState& g, Platform& p) { DrawLifelineSprite(FxView{g.duel, g.fx, g.anim}, p); }; }
 
 }  // namespace zalmoa::testing

@@ -29,7 +29,7 @@ class Heals : public AnimationFixture {
 
 TEST_F(Heals, SparklesRiseWithThePlayersHealUntilItEnds) {
   Player({{Sunshine, 7}});
-  game.player.life = 50;
+  game.duel.player.life = 50;
   b.selectedRow = 1;
   b.currentSkill = Sunshine;
   Enter(P::PlayerHeal);
@@ -50,7 +50,7 @@ TEST_F(Heals, BurstCarriesItsLastValuesIntoTheNextFrame) {
   b.shotY = 150;
   game.anim.step2 = 0;
   DrawOnly(Layer11());
-  const BattleAnimations left = game.fx;
+  const BattleFx left = game.fx;
   b.shotY = 145;
   DrawOnly(Layer11());
   const std::vector<Drawn> burst = Pictures(Sheet::A, 66);
@@ -159,11 +159,11 @@ TEST_F(Heals, RadiatingQuartetsByPhase) {
 TEST_F(Heals, LifelineFallsOntoTheKnockedOutSide) {
   for (const Side side : {Side::Opponent, Side::Player}) {
     SCOPED_TRACE(static_cast<int>(side));
-    Combatant& s = sideOf(game, side);
+    Combatant& s = sideOf(duel, side);
     SetColumn(s, {{Lifeline}, {GoronGoron}});
-    TakeBattleCensus(game);
+    TakeBattleCensus(duel);
     s.life = 0;
-    const auto revival = [](GameState& g, Platform& p) { StepLifelineRevival(g, p); };
+    const auto revival = [](GameState& g, Platform& p) { GameRuleEnv env(p, g.fx); StepLifelineRevival(g.duel, env); };
     for (int n = 1; n <= 38; ++n) {
       const int step2 = game.anim.step2;
       Frame({revival}, {Layer20()});

@@ -10,15 +10,17 @@ using P = BattlePhase;
 using Markers = AnimationFixture;
 
 // Step 7 of a battle frame: the turn's end and start, in their order.
-void TurnEdges(GameState& g, Platform& p) {
+void TurnEdges(GameState& game, Platform& p) {
+  GameRuleEnv env(p, game.fx);
+  Duel& g = game.duel;
   StepPlayerTurnEnd(g);
-  StepPlayerTrojan(g, p);
+  StepPlayerTrojan(g, env);
   StepPlayerUpkeep(g);
-  StepPlayerManaStone(g, p);
+  StepPlayerManaStone(g, env);
   StepOpponentTurnEnd(g);
-  StepOpponentTrojan(g, p);
+  StepOpponentTrojan(g, env);
   StepOpponentUpkeep(g);
-  StepOpponentManaStone(g, p);
+  StepOpponentManaStone(g, env);
 }
 
 TEST_F(Markers, HitMarkerOverTheDefenderUntilTheTurnMovesOn) {
@@ -41,14 +43,14 @@ TEST_F(Markers, HitMarkerOverTheDefenderUntilTheTurnMovesOn) {
 
   // It stays through the opponent's first five frames of thinking.
   Enter(P::OpponentThinking);
-  const auto thinking = [](GameState& g, Platform&) { StepOpponentThinking(g); };
+  const auto thinking = [](GameState& g, Platform&) { StepOpponentThinking(g.duel); };
   for (int n = 1; n <= 5; ++n) {
     Frame({thinking}, {Layer14()});
     EXPECT_EQ(Pictures(Sheet::A).size(), 1u) << "frame " << n;
   }
   Frame({thinking}, {Layer14()});
   EXPECT_TRUE(Pictures(Sheet::A).empty());
-  EXPECT_EQ(b.hitMarkX, -100);
+  EXPECT_EQ(game.fx.hitMarkX, -100);
 
   // The opponent's shot lands on the player; the marker leaves on frame 11 of the pause after it.
   Opponent({{ShockWave}});
@@ -69,48 +71,48 @@ TEST_F(Markers, HitMarkerOverTheDefenderUntilTheTurnMovesOn) {
   }
   Frame({OpponentPhases()}, {Layer14()});
   EXPECT_TRUE(Pictures(Sheet::A).empty());
-  EXPECT_EQ(b.hitMarkX, -500);
+  EXPECT_EQ(game.fx.hitMarkX, -500);
 }
 
 // The hit pose shows while the timer runs 1..70 (the portraits read it before the marker layer),
 // and gives way when the opponent acts.
 TEST_F(Markers, OpponentHitPoseRunsSeventyFrames) {
   b.phase = P::PlayerAfterHit;
-  b.opponentHitTimer = 1;  // set by the hit this frame
+  game.fx.opponentHitTimer = 1;  // set by the hit this frame
   int shown = 0;
-  while (b.opponentHitTimer >= 1 && shown < 100) {
+  while (game.fx.opponentHitTimer >= 1 && shown < 100) {
     ++shown;
     Frame({}, {Layer14()});
   }
   EXPECT_EQ(shown, 70);
-  b.opponentHitTimer = 30;
+  game.fx.opponentHitTimer = 30;
   b.phase = P::OpponentCommand;
   Frame({}, {Layer14()});
-  EXPECT_EQ(b.opponentHitTimer, 0);
+  EXPECT_EQ(game.fx.opponentHitTimer, 0);
 }
 
 // Each number is drawn where the rules anchored it, rises a pixel a frame and is parked 30
 // frames later; tens only from 10, units 13 px right, below 0 shown as 0.
 TEST_F(Markers, FloatingNumbersRiseAndPark) {
   struct Case {
-    int BattleState::*x;
-    int BattleState::*y;
-    int BattleState::*value;
+    int BattleFx::*x;
+    int BattleFx::*y;
+    int& (*value)(GameState&);
     int amount;
     std::vector<int> tiles;  // tens (when drawn), units
   };
   const Case cases[] = {
-      {&BattleState::damageNumberX, &BattleState::damageNumberY, &BattleState::hitDamage, 12, {1, 2}},
-      {&BattleState::damageNumberX, &BattleState::damageNumberY, &BattleState::hitDamage, 7, {7}},
-      {&BattleState::damageNumberX, &BattleState::damageNumberY, &BattleState::hitDamage, -3, {0}},
-      {&BattleState::damageNumber2X, &BattleState::damageNumber2Y, &BattleState::secondDamage, 19, {1, 9}},
-      {&BattleState::healNumberX, &BattleState::healNumberY, &BattleState::healShown, 18, {41, 48}},
+      {&BattleFx::damageNumberX, &BattleFx::damageNumberY, [](GameState& g) -> int& { return g.duel.battle.hitDamage; }, 12, {1, 2}},
+      {&BattleFx::damageNumberX, &BattleFx::damageNumberY, [](GameState& g) -> int& { return g.duel.battle.hitDamage; }, 7, {7}},
+      {&BattleFx::damageNumberX, &BattleFx::damageNumberY, [](GameState& g) -> int& { return g.duel.battle.hitDamage; }, -3, {0}},
+      {&BattleFx::damageNumber2X, &BattleFx::damageNumber2Y, [](GameState& g) -> int& { return g.duel.battle.secondDamage; }, 19, {1, 9}},
+      {&BattleFx::healNumberX, &BattleFx::healNumberY, [](GameState& g) -> int& { return g.fx.healShown; }, 18, {41, 48}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
-    b.*c.x = 520;
-    b.*c.y = 190;
-    b.*c.value = c.amount;
+    game.fx.*c.x = 520;
+    game.fx.*c.y = 190;
+    c.value(game) = c.amount;
     for (int k = 0; k <= 30; ++k) {
       DrawOnly(Layer17());
       const std::vector<Drawn> digits = Pictures(Sheet::Suuji);
@@ -123,18 +125,18 @@ TEST_F(Markers, FloatingNumbersRiseAndPark) {
     }
     DrawOnly(Layer17());
     EXPECT_TRUE(Pictures().empty());
-    EXPECT_EQ(b.*c.y, -100);
+    EXPECT_EQ(game.fx.*c.y, -100);
   }
 }
 
 TEST_F(Markers, NumbersStartedAFrameApartRiseOnePixelApart) {
-  b.damageNumberX = 50;
-  b.damageNumberY = 190;
+  game.fx.damageNumberX = 50;
+  game.fx.damageNumberY = 190;
   b.hitDamage = 5;
   DrawOnly(Layer17());
-  b.healNumberX = 50;
-  b.healNumberY = 190;
-  b.healShown = 3;
+  game.fx.healNumberX = 50;
+  game.fx.healNumberY = 190;
+  game.fx.healShown = 3;
   for (int k = 1; k <= 29; ++k) {
     DrawOnly(Layer17());
     const std::vector<Drawn> damage = Pictures(Sheet::Suuji, 5), heal = Pictures(Sheet::Suuji, 43);
@@ -149,10 +151,10 @@ TEST_F(Markers, SnakeHeartOneShowsInTheFrameOfTheHeal) {
   for (const int life : {50, 0}) {
     SCOPED_TRACE(life);
     Opponent({{SnakeHeart}});
-    game.opponent.life = life;
+    game.duel.opponent.life = life;
     game.fx.snakeMarkY = {-100, -100};
-    StartSnakeHeal(game.opponent);
-    const auto timers = [](GameState& g, Platform& p) { StepSnakeHeartTimers(g, p); };
+    StartSnakeHeal(game.duel.opponent);
+    const auto timers = [](GameState& g, Platform& p) { GameRuleEnv env(p, g.fx); StepSnakeHeartTimers(g.duel, env); };
     for (int n = 1; n <= 13; ++n) {
       Frame({timers}, {Layer17()});
       EXPECT_TRUE(Pictures(Sheet::Suuji).empty()) << "frame " << n;
@@ -161,10 +163,10 @@ TEST_F(Markers, SnakeHeartOneShowsInTheFrameOfTheHeal) {
     const std::vector<Drawn> one = Pictures(Sheet::Suuji, 41);
     if (life == 0) {
       EXPECT_TRUE(one.empty());
-      EXPECT_EQ(game.opponent.life, 0);
+      EXPECT_EQ(game.duel.opponent.life, 0);
       continue;
     }
-    EXPECT_EQ(game.opponent.life, 51);
+    EXPECT_EQ(game.duel.opponent.life, 51);
     ASSERT_EQ(one.size(), 1u);
     EXPECT_EQ(one[0].x, 533);
     EXPECT_EQ(one[0].y, 190);
@@ -197,11 +199,11 @@ TEST_F(Markers, UpkeepWalkersInAndOut) {
     std::vector<Row> rows(c.rows, Row{c.skill});
     if (c.sevenStars) rows.push_back({SevenStars});
     rows.push_back({GoronGoron});
-    SetColumn(sideOf(game, c.side), rows);
-    SetColumn(sideOf(game, otherSide(c.side)), std::vector<Row>{{GoronGoron}});
-    TakeBattleCensus(game);
-    b.hitMarkX = 300;
-    b.healNumberY = game.fx.trojanNumberY = -100;
+    SetColumn(sideOf(duel, c.side), rows);
+    SetColumn(sideOf(duel, otherSide(c.side)), std::vector<Row>{{GoronGoron}});
+    TakeBattleCensus(duel);
+    game.fx.hitMarkX = 300;
+    game.fx.healNumberY = game.fx.trojanNumberY = -100;
     Enter(c.start);
     const bool player = c.side == Side::Player;
     for (int n = 1; n <= 29; ++n) {
@@ -229,7 +231,7 @@ TEST_F(Markers, UpkeepWalkersInAndOut) {
         EXPECT_EQ(digit[0].y, 190 - k);
       }
       if (!player) {
-        EXPECT_EQ(b.hitMarkX == -500, k == leaveSteps - 1) << "leaving " << k;
+        EXPECT_EQ(game.fx.hitMarkX == -500, k == leaveSteps - 1) << "leaving " << k;
       }
     }
     Frame({TurnEdges}, {Layer7(), Layer17()});

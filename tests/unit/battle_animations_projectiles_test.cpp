@@ -74,7 +74,7 @@ TEST_F(Projectiles, PlayerChainRidesTheShotAndVanishesOnTheHitFrame) {
   }
   Frame({PlayerPhases()}, {Layer11()});  // frame 34: the hit
   EXPECT_EQ(b.phase, P::PlayerAfterHit);
-  EXPECT_LT(game.opponent.life, 100);
+  EXPECT_LT(game.duel.opponent.life, 100);
   EXPECT_TRUE(Pictures(Sheet::A).empty());
 }
 
@@ -258,7 +258,7 @@ TEST_F(Projectiles, StatueTurnsWithEachPressAndHitsOnFrame68) {
   }
   Frame({PlayerPhases()}, {Layer11()});
   EXPECT_EQ(b.phase, P::PlayerAfterHit);
-  EXPECT_EQ(game.opponent.life, 100 - 7);  // six presses and the first throw
+  EXPECT_EQ(game.duel.opponent.life, 100 - 7);  // six presses and the first throw
 }
 
 TEST_F(Projectiles, CreaturesBySkillAndSide) {

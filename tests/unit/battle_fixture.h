@@ -6,7 +6,8 @@
 #include <initializer_list>
 #include <vector>
 
-#include "battle/battle_rules.h"
+#include "battle/battle.h"
+#include "battle/rules/rules.h"
 #include "headless_fixture.h"
 
 namespace zalmoa::testing {
@@ -21,8 +22,8 @@ class BattleFixture : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(run.Start());
     game.scene = Scene::Battle;
-    SetColumn(game.player, {});
-    SetColumn(game.opponent, {});
+    SetColumn(game.duel.player, {});
+    SetColumn(game.duel.opponent, {});
   }
 
   // Rows from the top; the rest are empty with AP 0.
@@ -33,8 +34,8 @@ class BattleFixture : public ::testing::Test {
     for (; i < kRowCount; ++i) side.column[i] = CommandSlot{NoSkill, 0};
     TakeCensus(side);
   }
-  void Player(std::initializer_list<Row> rows) { SetColumn(game.player, rows); TakeBattleCensus(game); }
-  void Opponent(std::initializer_list<Row> rows) { SetColumn(game.opponent, rows); TakeBattleCensus(game); }
+  void Player(std::initializer_list<Row> rows) { SetColumn(game.duel.player, rows); TakeBattleCensus(duel); }
+  void Opponent(std::initializer_list<Row> rows) { SetColumn(game.duel.opponent, rows); TakeBattleCensus(duel); }
 
   void Randoms(const std::vector<int>& values) {
     for (const int v : values) ASSERT_TRUE(run.platform->QueueRandom(v));
@@ -58,7 +59,7 @@ class BattleFixture : public ::testing::Test {
   // Frames until the phase changes away from the given one (at most a limit).
   int FramesWhile(BattlePhase phase, int limit = 400) {
     int n = 0;
-    while (game.battle.phase == phase && n < limit) {
+    while (game.duel.battle.phase == phase && n < limit) {
       Frames(1);
       ++n;
     }
@@ -66,10 +67,10 @@ class BattleFixture : public ::testing::Test {
   }
   // Frames until the phase is reached; false when it is not reached within the limit.
   bool RunUntil(BattlePhase phase, int limit = 400) {
-    for (int n = 0; n < limit && game.battle.phase != phase; ++n) Frames(1);
-    return game.battle.phase == phase;
+    for (int n = 0; n < limit && game.duel.battle.phase != phase; ++n) Frames(1);
+    return game.duel.battle.phase == phase;
   }
-  void Enter(BattlePhase phase) { EnterPhase(game.battle, phase); }
+  void Enter(BattlePhase phase) { EnterPhase(game.duel.battle, phase); }
 
   // The pointer as the game sees it: the frame loop samples it at the end of a frame.
   void Pointer(int x, int y) {
@@ -82,7 +83,9 @@ class BattleFixture : public ::testing::Test {
   HeadlessGame run{7};
   GameState& game = *run.game;
   Platform& platform = *run.platform;
-  BattleState& b = game.battle;
+  BattleState& b = game.duel.battle;
+  Duel& duel = game.duel;
+  GameRuleEnv env{platform, game.fx};
 };
 
 }  // namespace zalmoa::testing

@@ -42,7 +42,7 @@ TEST_F(BattleInput, DraggingClicksOncePerChangeOfRow) {
   Pointer(540, 210);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerAttack);
-  EXPECT_EQ(game.player.row(1).ap, 8);
+  EXPECT_EQ(game.duel.player.row(1).ap, 8);
 }
 
 TEST_F(BattleInput, MiddleColumnPickIsCappedAtTheFilledRows) {
@@ -92,7 +92,7 @@ TEST_F(BattleInput, TargetsAcceptOnlyTheirCommands) {
     Button(false);
     EXPECT_EQ(b.phase, c.phase) << c.what;
     if (c.phase == P::PlayerCommand) {
-      EXPECT_EQ(game.player.row(1).ap, 9) << c.what;
+      EXPECT_EQ(game.duel.player.row(1).ap, 9) << c.what;
     }
     Frames(1);
   }

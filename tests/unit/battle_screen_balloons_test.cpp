@@ -77,7 +77,7 @@ TEST_F(ScreenBalloons, EachCommandKindAsksForItsOwnTarget) {
 
 TEST_F(ScreenBalloons, NoRowChosenAsksForACommandAndDrawsNoBandNoMarkNoRing) {
   Player({{GoronGoron}, {Shining}});
-  game.player.changedRows[1] = 2;
+  game.duel.player.changedRows[1] = 2;
   Enter(P::PlayerCommand);
   b.selectedRow = kNoRow;
   Frames(1);
@@ -117,9 +117,9 @@ TEST_F(ScreenBalloons, SpentRowSaysSoAndHasNoRing) {
 TEST_F(ScreenBalloons, SealNoticesWriteBothWordsOnOneSpot) {
   Player({{GoronGoron}});
   Opponent({{Shining}});
-  game.player.fireSealed = 1;
-  game.player.iceSealed = 1;
-  game.opponent.iceSealed = 1;
+  game.duel.player.fireSealed = 1;
+  game.duel.player.iceSealed = 1;
+  game.duel.opponent.iceSealed = 1;
   Enter(P::BattleOver);
   const ScreenLog log = Frame();
   EXPECT_EQ(log.textsAt(50, 80), (std::vector<std::string>{"火炎封印", "氷結封印"}));

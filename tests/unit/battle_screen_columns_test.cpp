@@ -55,8 +55,8 @@ TEST_F(ScreenColumns, NameColourFollowsApConditionsAndSeals) {
       {"opponent's ice skill, ice-sealed", MonsterFish, 9, true, 50, 50, 3, false, true, kBrownText},
   };
   for (const auto& c : cases) {
-    Combatant& own = c.opponentsColumn ? game.opponent : game.player;
-    Combatant& other = c.opponentsColumn ? game.player : game.opponent;
+    Combatant& own = c.opponentsColumn ? game.duel.opponent : game.duel.player;
+    Combatant& other = c.opponentsColumn ? game.duel.player : game.duel.opponent;
     SetColumn(own, {{c.skill, c.ap}});
     SetColumn(other, {});
     own.life = c.ownLife, other.life = c.otherLife;

@@ -144,20 +144,20 @@ class BattleScreenGolden : public ::testing::Test {
 
   HeadlessGame run{11};
   GameState& game = *run.game;
-  BattleState& b = game.battle;
+  BattleState& b = game.duel.battle;
 };
 
 // The player choosing a command in turn 3: both columns with white, grey and brown names, a changed
 // row, a seal notice, the card with ShockWave's panel, the ring and glow on the opponent.
 TEST_F(BattleScreenGolden, PlayerChoosingACommand) {
-  Column(game.player, {{ShockWave, 9}, {FireBullet, 12}, {BubbleAttack, 0}, {CoralCrown}, {NullFire},
+  Column(game.duel.player, {{ShockWave, 9}, {FireBullet, 12}, {BubbleAttack, 0}, {CoralCrown}, {NullFire},
                        {MagesHeart, 3}, {Thunder, 4}, {Sunshine}, {Lifeline}, {Inferno}});
-  Column(game.opponent, {{Tornado}, {IceBullet, 2}, {ThunderSword}, {NullIce}, {Poison, 10},
+  Column(game.duel.opponent, {{Tornado}, {IceBullet, 2}, {ThunderSword}, {NullIce}, {Poison, 10},
                          {Shining}, {Salvage}, {Meteor}, {GoronGoron}, {SevenStars}});
-  game.player.life = 76, game.player.maxLife = 100;
-  game.opponent.life = 58, game.opponent.maxLife = 92;
-  game.player.iceSealed = 1;
-  game.opponent.changedRows[4] = 5;
+  game.duel.player.life = 76, game.duel.player.maxLife = 100;
+  game.duel.opponent.life = 58, game.duel.opponent.maxLife = 92;
+  game.duel.player.iceSealed = 1;
+  game.duel.opponent.changedRows[4] = 5;
   b.changedRowsTimer = 0;
   b.turn = 3;
   b.opponentFirst = 1;
@@ -174,7 +174,7 @@ TEST_F(BattleScreenGolden, PlayerChoosingACommand) {
 
 // The opponent's Salamander on the card, moved right, counting the opponent's own Fire skills.
 TEST_F(BattleScreenGolden, OpponentsCard) {
-  Column(game.opponent, {{Salamander}, {FireBullet}, {Inferno}, {Shining}});
+  Column(game.duel.opponent, {{Salamander}, {FireBullet}, {Inferno}, {Shining}});
   b.turn = 2;
   b.opponentRow = 0;
   b.currentSkill = Salamander;

@@ -23,9 +23,9 @@ class ScreenLayers : public BattleFixture {
 TEST_F(ScreenLayers, LayersStackInTheirListedOrder) {
   Player({{ShockWave}, {Shining}});
   Opponent({{Tornado}});
-  game.player.changedRows[1] = 2;
-  game.opponent.fireSealed = 0;
-  game.player.iceSealed = 1;  // a seal notice, drawn with the balloons
+  game.duel.player.changedRows[1] = 2;
+  game.duel.opponent.fireSealed = 0;
+  game.duel.player.iceSealed = 1;  // a seal notice, drawn with the balloons
   Enter(P::PlayerCommand);
   b.selectedRow = 1;
   Frames(1);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/battle_screen_layers.h"
+#include "battle/screen/screen_layers.h"
 #include "battle_screen_log.h"
 
 namespace zalmoa::testing {
@@ -49,7 +49,7 @@ TEST_F(ScreenPortraits, TheOpponentStrikesItsPoseWhileActingAndWincesAfterAHit) 
   Opponent({{Sunshine}, {Shining}});
   game.anim.blink = 0;
   EXPECT_TRUE(Frame().hasTile(Sheet::A, 6, 520, 190)) << "idle, stage 3";
-  b.opponentHitTimer = 5;
+  game.fx.opponentHitTimer = 5;
   game.anim.blink = 0;
   EXPECT_TRUE(Frame().hasTile(Sheet::A, 46, 520, 190)) << "hit";
   b.opponentRow = 0;
@@ -128,8 +128,8 @@ TEST_F(ScreenPortraits, RingsMarkTheAcceptingTargetsAndGlowUnderThePointer) {
 TEST_F(ScreenPortraits, CancelIconsShowTheElementAndFaceTheOpponentMirrored) {
   Player({{GoronGoron}});
   Opponent({{Shining}});
-  game.player.cancelMark = static_cast<int>(Element::Ice);
-  game.opponent.cancelMark = static_cast<int>(Element::Magic);
+  game.duel.player.cancelMark = static_cast<int>(Element::Ice);
+  game.duel.opponent.cancelMark = static_cast<int>(Element::Magic);
   Enter(P::BattleOver);
   const ScreenLog log = Frame();
   ASSERT_TRUE(log.hasTile(Sheet::A, 55, 50, 190));
@@ -151,7 +151,7 @@ TEST_F(ScreenPortraits, FieldObjectShowsTheTriggeredCommand) {
   };
   for (const auto& c : cases) {
     Player({{c.skill}, {Shining}});
-    game.player.fireSealed = c.fireSealed;
+    game.duel.player.fireSealed = c.fireSealed;
     Enter(P::PlayerCommand);
     b.selectedRow = 1;
     b.matryoshkaStage = 0;

@@ -49,9 +49,9 @@ TEST_F(ScreenReadouts, TurnCounterMovesLeftAsItGrowsATensDigit) {
 }
 
 TEST_F(ScreenReadouts, LifeDigitsAndBars) {
-  game.player.life = 100;
-  game.opponent.life = 7;
-  game.opponent.maxLife = 84;
+  game.duel.player.life = 100;
+  game.duel.opponent.life = 7;
+  game.duel.opponent.maxLife = 84;
   const ScreenLog log = QuietFrame();
   // 100: hundreds, tens and units
   EXPECT_TRUE(log.hasTile(Sheet::Suuji, 1, 60, 30));
@@ -105,21 +105,21 @@ TEST_F(ScreenReadouts, DefeatBannerOnlyForALossOrAStalemate) {
     return log.hasTile(Sheet::Suuji, 50, 226, 130) && log.hasTile(Sheet::Suuji, 57, 386, 130);
   };
   EXPECT_FALSE(bannerShown(QuietFrame()));
-  game.player.life = 0;
+  game.duel.player.life = 0;
   EXPECT_TRUE(bannerShown(QuietFrame())) << "knocked out";
   // a Lifeline about to revive him holds the banner back
   Player({{GoronGoron}, {Lifeline}});
-  game.player.life = 0;
+  game.duel.player.life = 0;
   EXPECT_FALSE(bannerShown(QuietFrame()));
-  EXPECT_EQ(game.player.lifelineFalling, 1);
+  EXPECT_EQ(game.duel.player.lifelineFalling, 1);
   // the opponent's knock-out is a win: no banner
-  game.player.lifelineFalling = 0;
-  game.player.lifelineY = 800;
+  game.duel.player.lifelineFalling = 0;
+  game.duel.player.lifelineY = 800;
   Player({{GoronGoron}});
-  game.player.life = 50;
-  game.opponent.life = 0;
+  game.duel.player.life = 50;
+  game.duel.opponent.life = 0;
   EXPECT_FALSE(bannerShown(QuietFrame()));
-  game.opponent.life = 50;
+  game.duel.opponent.life = 50;
   b.stuckCount = 10;
   EXPECT_TRUE(bannerShown(QuietFrame())) << "stalemate";
 }

@@ -12,9 +12,9 @@ constexpr std::array<SkillId, 10> kDeck{GoronGoron, FireBullet, Thunder, Sunshin
 
 TEST_F(BattleSetup, StartBattleDealsShufflesAndResets) {
   Player({{ShockWave, 0}, {Sunshine, 55}, {NoSkill, 3}});
-  game.player.life = 3;
-  game.opponent.maxLife = 40;
-  game.player.hitsTaken = 5;
+  game.duel.player.life = 3;
+  game.duel.opponent.maxLife = 40;
+  game.duel.player.hitsTaken = 5;
   b.lastDestroyed = Lifeline;
   b.dispelOrder = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
   b.fireActivations = 4;
@@ -31,10 +31,10 @@ TEST_F(BattleSetup, StartBattleDealsShufflesAndResets) {
   EXPECT_EQ(b.selectedRow, 1);
   EXPECT_EQ(b.lastDestroyed, NoSkill);
   EXPECT_EQ(b.fireActivations, 0);
-  EXPECT_EQ(game.player.hitsTaken, 0);
+  EXPECT_EQ(game.duel.player.hitsTaken, 0);
   EXPECT_EQ(b.dispelOrder[0], 0);
   EXPECT_EQ(b.dispelOrder[9], 9);
-  for (const Combatant* side : {&game.player, &game.opponent}) {
+  for (const Combatant* side : {&game.duel.player, &game.duel.opponent}) {
     EXPECT_EQ(side->life, 100);
     EXPECT_EQ(side->maxLife, 100);
     for (const CommandSlot& slot : side->column) EXPECT_EQ(slot.ap, 9);
@@ -42,7 +42,7 @@ TEST_F(BattleSetup, StartBattleDealsShufflesAndResets) {
   // The swaps worked out by hand; row 10 never moves.
   const std::array<SkillId, 10> shuffled{Tornado, NullFire, Thunder,  FireBullet, Poison,
                                          GoronGoron, Sunshine, Shining, Meteor, Salvage};
-  for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.opponent.row(r).skill, shuffled[r - 1]) << "row " << r;
+  for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.duel.opponent.row(r).skill, shuffled[r - 1]) << "row " << r;
   EXPECT_EQ(b.opponentDeck, kDeck);
   EXPECT_EQ(b.columnBackup[0], ShockWave);
   EXPECT_EQ(b.columnBackup[1], Sunshine);
@@ -53,48 +53,48 @@ TEST_F(BattleSetup, StartBattleDealsShufflesAndResets) {
 TEST_F(BattleSetup, ShuffleLeavesRowOneOnlyWhenADrawGivesIndexZero) {
   Randoms({1, 2, 3, 4, 5, 6, 7, 0});  // every row swaps with itself
   StartBattle(game, platform, 1, kDeck);
-  EXPECT_EQ(game.opponent.row(1).skill, GoronGoron);
-  EXPECT_EQ(game.opponent.row(10).skill, Salvage);
+  EXPECT_EQ(game.duel.opponent.row(1).skill, GoronGoron);
+  EXPECT_EQ(game.duel.opponent.row(10).skill, Salvage);
 
   Randoms({0, 0, 0, 0, 0, 0, 0, 0});  // rows 2..8 in turn swap with row 1: row 8's skill ends there
   StartBattle(game, platform, 1, kDeck);
-  EXPECT_EQ(game.opponent.row(1).skill, Tornado);
-  EXPECT_EQ(game.opponent.row(2).skill, GoronGoron);
-  EXPECT_EQ(game.opponent.row(10).skill, Salvage);
+  EXPECT_EQ(game.duel.opponent.row(1).skill, Tornado);
+  EXPECT_EQ(game.duel.opponent.row(2).skill, GoronGoron);
+  EXPECT_EQ(game.duel.opponent.row(10).skill, Salvage);
 }
 
 TEST_F(BattleSetup, EndBattleRestoresTheArrangedSkillsButNotTheirAp) {
   Player({{ShockWave}, {MagesHeart}, {Lifeline}});
   Randoms({1, 2, 3, 4, 5, 6, 7, 0});
   StartBattle(game, platform, 1, kDeck);
-  game.player.row(1) = CommandSlot{EvilWorm, 4};
-  game.player.row(3) = CommandSlot{NoSkill, 0};
-  CompactColumn(game.player.column);
+  game.duel.player.row(1) = CommandSlot{EvilWorm, 4};
+  game.duel.player.row(3) = CommandSlot{NoSkill, 0};
+  CompactColumn(game.duel.player.column);
   EndBattle(game);
-  EXPECT_EQ(game.player.row(1).skill, ShockWave);
-  EXPECT_EQ(game.player.row(2).skill, MagesHeart);
-  EXPECT_EQ(game.player.row(3).skill, Lifeline);
-  EXPECT_EQ(game.player.row(4).skill, NoSkill);
-  EXPECT_EQ(game.player.row(1).ap, 4);
+  EXPECT_EQ(game.duel.player.row(1).skill, ShockWave);
+  EXPECT_EQ(game.duel.player.row(2).skill, MagesHeart);
+  EXPECT_EQ(game.duel.player.row(3).skill, Lifeline);
+  EXPECT_EQ(game.duel.player.row(4).skill, NoSkill);
+  EXPECT_EQ(game.duel.player.row(1).ap, 4);
 }
 
 TEST_F(BattleSetup, UpkeepClampsLivesPassiveApAndOverflowingAp) {
   Player({{NullFire, 2}, {ShockWave, 150}, {TrojanHorse, 0}, {ManaStone, 3}, {NoSkill, 7}, {Sunshine, 99}});
   Opponent({{SevenStars, 1}, {NullMagic, 50}});
-  game.player.life = 120;
-  game.opponent.life = -4;
-  game.opponent.maxLife = -7;
+  game.duel.player.life = 120;
+  game.duel.opponent.life = -4;
+  game.duel.opponent.maxLife = -7;
   Enter(BattlePhase::PlayerCommand);
   Frames(1);
-  EXPECT_EQ(game.player.life, 100);
-  EXPECT_EQ(game.opponent.life, 0);
-  EXPECT_EQ(game.opponent.maxLife, 0);
-  EXPECT_EQ(game.player.row(1).ap, 9);   // a guarding auto ability always shows 9
-  EXPECT_EQ(game.player.row(2).ap, 99);
-  EXPECT_EQ(game.player.row(3).ap, 9);
-  EXPECT_EQ(game.player.row(4).ap, 3);   // ManaStone keeps what it has
-  EXPECT_EQ(game.opponent.row(1).ap, 1);  // so does SevenStars
-  EXPECT_EQ(game.opponent.row(2).ap, 9);
+  EXPECT_EQ(game.duel.player.life, 100);
+  EXPECT_EQ(game.duel.opponent.life, 0);
+  EXPECT_EQ(game.duel.opponent.maxLife, 0);
+  EXPECT_EQ(game.duel.player.row(1).ap, 9);   // a guarding auto ability always shows 9
+  EXPECT_EQ(game.duel.player.row(2).ap, 99);
+  EXPECT_EQ(game.duel.player.row(3).ap, 9);
+  EXPECT_EQ(game.duel.player.row(4).ap, 3);   // ManaStone keeps what it has
+  EXPECT_EQ(game.duel.opponent.row(1).ap, 1);  // so does SevenStars
+  EXPECT_EQ(game.duel.opponent.row(2).ap, 9);
   EXPECT_EQ(b.playerFilledRows, 5);
 }
 
@@ -116,14 +116,14 @@ TEST_F(BattleSetup, TargetRowIsForgottenWhenAnotherSkillIsShown) {
 TEST_F(BattleSetup, ChangedRowMarksLast26FramesFromTheFirst) {
   Enter(BattlePhase::PlayerCommand);
   Player({{ShockWave}});
-  MarkRow(game.player, 3);
+  MarkRow(game.duel.player, 3);
   Frames(10);
-  MarkRow(game.opponent, 5);  // a later mark does not restart the count
+  MarkRow(game.duel.opponent, 5);  // a later mark does not restart the count
   Frames(15);
-  EXPECT_EQ(game.player.changedRows[2], 3);
+  EXPECT_EQ(game.duel.player.changedRows[2], 3);
   Frames(1);
-  EXPECT_EQ(game.player.changedRows[2], 0);
-  EXPECT_EQ(game.opponent.changedRows[4], 0);
+  EXPECT_EQ(game.duel.player.changedRows[2], 0);
+  EXPECT_EQ(game.duel.opponent.changedRows[4], 0);
   EXPECT_EQ(b.changedRowsTimer, 0);
 }
 

@@ -43,7 +43,7 @@ bool isKnownPhase(BattlePhase phase) {
 // upkeep, but never by more than one frame's effect can add (MagesHeart on 99 AP gives 148; the
 // largest heal is a Sunshine of 99 AP).
 void ExpectReachable(const GameState& game, int battle, long frame) {
-  const BattleState& b = game.battle;
+  const BattleState& b = game.duel.battle;
   SCOPED_TRACE(::testing::Message() << "battle " << battle << " frame " << frame);
   ASSERT_TRUE(isKnownPhase(b.phase)) << static_cast<int>(b.phase);
   ASSERT_TRUE((b.selectedRow >= 1 && b.selectedRow <= 10) || b.selectedRow == kNoRow) << b.selectedRow;
@@ -51,7 +51,7 @@ void ExpectReachable(const GameState& game, int battle, long frame) {
   ASSERT_TRUE((b.opponentRow >= 0 && b.opponentRow <= 9) || b.opponentRow == kNoOpponentRow) << b.opponentRow;
   ASSERT_LE(b.stuckCount, 10);
   ASSERT_GE(b.mashCount, 0);
-  for (const Combatant* side : {&game.player, &game.opponent}) {
+  for (const Combatant* side : {&game.duel.player, &game.duel.opponent}) {
     ASSERT_GE(side->life, 0);
     ASSERT_LE(side->life, std::max(side->maxLife, 0) + 99);
     ASSERT_GE(side->maxLife, -23);
@@ -67,7 +67,7 @@ void ExpectReachable(const GameState& game, int battle, long frame) {
 // After an upkeep the guarding auto abilities show 9, no AP stands above 99 and no life above its
 // maximum.
 void ExpectUpkept(const GameState& game) {
-  for (const Combatant* side : {&game.player, &game.opponent}) {
+  for (const Combatant* side : {&game.duel.player, &game.duel.opponent}) {
     for (const CommandSlot& slot : side->column) {
       if (isPassiveSkill(slot.skill)) {
         EXPECT_EQ(slot.ap, 9);
@@ -96,7 +96,7 @@ TEST_F(BattleSoak, RandomBattlesStayInRangeAndEnd) {
   for (int battle = 0; battle < kBattles; ++battle) {
     std::array<SkillId, 10> deck{};
     for (SkillId& skill : deck) skill = below(65);
-    for (CommandSlot& slot : game.player.column) slot.skill = below(4) == 0 ? NoSkill : 1 + below(64);
+    for (CommandSlot& slot : game.duel.player.column) slot.skill = below(4) == 0 ? NoSkill : 1 + below(64);
     StartBattle(game, platform, 1 + below(17), deck);
     game.scene = Scene::Battle;  // the stage intro's work
     long frame = 0;
@@ -131,12 +131,12 @@ TEST_F(BattleSoak, RandomBattlesStayInRangeAndEnd) {
     if (game.scene == Scene::Battle) {
       ++unfinished;
       for (int i = 0; i < 400 && game.scene == Scene::Battle; ++i) {
-        game.player.life = 0;  // again after a Lifeline revival
+        game.duel.player.life = 0;  // again after a Lifeline revival
         ASSERT_TRUE(run.Run(1));
       }
     }
     ASSERT_NE(game.scene, Scene::Battle) << "battle " << battle << " did not end";
-    EXPECT_EQ(game.player.column[0].skill, b.columnBackup[0]);
+    EXPECT_EQ(game.duel.player.column[0].skill, b.columnBackup[0]);
     (game.scene == Scene::Result ? won : lost) += 1;
   }
   ::testing::Test::RecordProperty("won", won);

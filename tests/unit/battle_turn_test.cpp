@@ -49,15 +49,15 @@ TEST_F(BattleTurn, OpponentFirstCountsOnItsTurnStart) {
 
 TEST_F(BattleTurn, ManaStoneHealsOnTheThirtiethFrameOnePerRow) {
   Player({{ManaStone}, {GoronGoron}, {ManaStone}});
-  game.player.life = 50;
+  game.duel.player.life = 50;
   b.opponentFirst = 1;
   b.turn = 3;
   Enter(P::PlayerUpkeep);
   EXPECT_EQ(Frames(29, Sound::Pyoro57a), 0);
-  EXPECT_EQ(game.player.life, 50);
+  EXPECT_EQ(game.duel.player.life, 50);
   EXPECT_EQ(Frames(1, Sound::Pyoro57a), 1);
-  EXPECT_EQ(game.player.life, 52);
-  EXPECT_EQ(b.healShown, 2);
+  EXPECT_EQ(game.duel.player.life, 52);
+  EXPECT_EQ(game.fx.healShown, 2);
   EXPECT_EQ(b.phase, P::PlayerManaStone);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerStalemateCheck);
@@ -67,21 +67,21 @@ TEST_F(BattleTurn, ManaStoneHealsOnTheThirtiethFrameOnePerRow) {
 TEST_F(BattleTurn, TrojanHorseCostsItsHolderAtTurnEndAndFeedsTheOtherSnakeHeart) {
   Player({{TrojanHorse}, {SevenStars}, {GoronGoron}});
   Opponent({{SnakeHeart}, {NullWind}});
-  game.opponent.life = 40;
+  game.duel.opponent.life = 40;
   Enter(P::PlayerTurnEnd);
   EXPECT_EQ(Frames(29, Sound::Smoke00), 0);
-  EXPECT_EQ(game.player.life, 100);
+  EXPECT_EQ(game.duel.player.life, 100);
   EXPECT_EQ(Frames(1, Sound::Smoke00), 1);
-  EXPECT_EQ(game.player.life, 93);  // 7 with SevenStars
-  EXPECT_EQ(game.player.hitsTaken, 0);  // not a hit
+  EXPECT_EQ(game.duel.player.life, 93);  // 7 with SevenStars
+  EXPECT_EQ(game.duel.player.hitsTaken, 0);  // not a hit
   Frames(14);
-  EXPECT_EQ(game.opponent.life, 41);
+  EXPECT_EQ(game.duel.opponent.life, 41);
 
   // the opponent's own TrojanHorse, without SevenStars
   Opponent({{TrojanHorse}});
   Enter(P::OpponentTurnEnd);
   Frames(30);
-  EXPECT_EQ(game.opponent.life, 38);
+  EXPECT_EQ(game.duel.opponent.life, 38);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerUpkeep);
 }
@@ -105,7 +105,7 @@ TEST_F(BattleTurn, CompactionKeepsOrderAndGathersEmptyRowsAtTheBottom) {
 TEST_F(BattleTurn, SealsLastThroughTheSealedSidesNextTurn) {
   Player({{FireBullet}, {BlizzardSword}});
   Opponent({{NullWind}});
-  game.player.fireSealed = 1;
+  game.duel.player.fireSealed = 1;
   Enter(P::PlayerCommand);
   b.selectedRow = 1;
   Pointer(540, 210);
@@ -113,14 +113,14 @@ TEST_F(BattleTurn, SealsLastThroughTheSealedSidesNextTurn) {
   Frames(2);
   EXPECT_EQ(b.commandKind, CommandKind::Sealed);
   EXPECT_EQ(b.phase, P::PlayerCommand);
-  EXPECT_EQ(game.player.row(1).ap, 9);
+  EXPECT_EQ(game.duel.player.row(1).ap, 9);
   Button(false);
-  game.opponent.iceSealed = 1;
+  game.duel.opponent.iceSealed = 1;
   Frames(1);
-  EXPECT_EQ(game.opponent.iceSealed, 0);  // the opponent's seal ends in the player's command phase
+  EXPECT_EQ(game.duel.opponent.iceSealed, 0);  // the opponent's seal ends in the player's command phase
   Enter(P::OpponentThinking);
   Frames(1);
-  EXPECT_EQ(game.player.fireSealed, 0);
+  EXPECT_EQ(game.duel.player.fireSealed, 0);
 }
 
 TEST_F(BattleTurn, StalemateIsALossAfter261Frames) {
@@ -135,26 +135,26 @@ TEST_F(BattleTurn, StalemateIsALossAfter261Frames) {
   EXPECT_EQ(game.scene, Scene::Battle);
   Frames(1);
   EXPECT_EQ(game.scene, Scene::StageSelect);
-  EXPECT_EQ(game.player.row(1).skill, Shining);
+  EXPECT_EQ(game.duel.player.row(1).skill, Shining);
   EXPECT_TRUE(run.platform->musicPlaying(Music::M1));
 }
 
 TEST_F(BattleTurn, LifelineRevivesAfter39FramesAndIsUsedUp) {
   Opponent({{Lifeline}, {GoronGoron}, {Lifeline}});
   Player({{GoronGoron}});
-  game.opponent.life = 0;
+  game.duel.opponent.life = 0;
   Enter(P::PlayerCommand);
   Frames(1);
-  EXPECT_EQ(game.opponent.row(1).skill, NoSkill);
-  EXPECT_EQ(game.opponent.row(3).skill, NoSkill);
-  EXPECT_EQ(game.opponent.changedRows[2], 3);
+  EXPECT_EQ(game.duel.opponent.row(1).skill, NoSkill);
+  EXPECT_EQ(game.duel.opponent.row(3).skill, NoSkill);
+  EXPECT_EQ(game.duel.opponent.changedRows[2], 3);
   EXPECT_EQ(Frames(37, Sound::Mecha10), 0);
-  EXPECT_EQ(game.opponent.life, 0);
+  EXPECT_EQ(game.duel.opponent.life, 0);
   EXPECT_NE(b.phase, P::BattleOver);
   EXPECT_EQ(Frames(1, Sound::Mecha10), 1);
-  EXPECT_EQ(game.opponent.life, 1);
+  EXPECT_EQ(game.duel.opponent.life, 1);
   // a second knock-out is final
-  game.opponent.life = 0;
+  game.duel.opponent.life = 0;
   Frames(1);
   EXPECT_EQ(b.phase, P::BattleOver);
 }
@@ -169,8 +169,8 @@ TEST_F(BattleTurn, VictoryAfter121FramesDefeatAfter261DoubleKnockOutWinsAfter61)
     game.scene = Scene::Battle;
     Player({{GoronGoron}});
     Opponent({{GoronGoron}});
-    game.player.life = c.playerLife;
-    game.opponent.life = c.opponentLife;
+    game.duel.player.life = c.playerLife;
+    game.duel.opponent.life = c.opponentLife;
     b.endTimer = 0;
     Enter(P::PlayerAfterHit);
     Frames(c.frames - 1);
@@ -186,8 +186,8 @@ TEST_F(BattleTurn, VictoryAfter121FramesDefeatAfter261DoubleKnockOutWinsAfter61)
 TEST_F(BattleTurn, BlockedPlayerPassesAfterAPause) {
   Player({{BlizzardSword}, {ThunderSword}, {CoralCrown}});
   Opponent({{NullWind}});
-  game.player.life = 80;
-  game.opponent.life = 80;  // equal lives: all three are NotNow
+  game.duel.player.life = 80;
+  game.duel.opponent.life = 80;  // equal lives: all three are NotNow
   Enter(P::PlayerStalemateCheck);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerCommand);
@@ -196,7 +196,7 @@ TEST_F(BattleTurn, BlockedPlayerPassesAfterAPause) {
   EXPECT_EQ(b.phase, P::PlayerCommand);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerTurnEnd);
-  EXPECT_EQ(game.player.row(1).ap, 9);
+  EXPECT_EQ(game.duel.player.row(1).ap, 9);
 
   // a usable row keeps the player waiting as long as he likes
   Player({{BlizzardSword}, {GoronGoron}});

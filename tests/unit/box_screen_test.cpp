@@ -29,7 +29,7 @@ struct OpenBox : ::testing::Test {
 
   std::array<SkillId, 10> column() const {
     std::array<SkillId, 10> skills{};
-    for (int r = 1; r <= 10; ++r) skills[r - 1] = game.player.row(r).skill;
+    for (int r = 1; r <= 10; ++r) skills[r - 1] = game.duel.player.row(r).skill;
     return skills;
   }
 
@@ -103,7 +103,7 @@ TEST_F(OpenBox, WhereAHeldPointerPicksAndPlaces) {
     game.boxScreen = start;
     game.boxScreen.boxCursor = c.boxCursor;
     game.boxEntryGuard = c.guard;
-    for (int r = 1; r <= 10; ++r) game.player.row(r).skill = kNewGameColumn[r - 1];
+    for (int r = 1; r <= 10; ++r) game.duel.player.row(r).skill = kNewGameColumn[r - 1];
 
     HoldAt(c.x, c.y);
 
@@ -140,17 +140,17 @@ TEST_F(OpenBox, GridShowsOwnershipFreeCopiesAndTheLatestReward) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int r = 1; r <= 10; ++r) game.player.row(r).skill = kNewGameColumn[r - 1];
+    for (int r = 1; r <= 10; ++r) game.duel.player.row(r).skill = kNewGameColumn[r - 1];
     game.box.ownedCount[c.skill] = c.owned;
     game.box.newMark[c.skill] = c.newMark;
-    for (int r : c.rows) game.player.row(r).skill = c.skill;
+    for (int r : c.rows) game.duel.player.row(r).skill = c.skill;
     ASSERT_TRUE(run.Run(1));
     const bool column1 = c.skill == ShockWave;
     EXPECT_EQ(TextsAt(column1 ? 271 : 147, column1 ? 212 : 132), c.name);
     EXPECT_EQ(TextsAt(column1 ? 379 : 255, column1 ? 212 : 132), c.count);
     game.box.ownedCount[c.skill] = c.skill <= 10 ? 1 : 0;
     game.box.newMark[c.skill] = 0;
-    for (int r = 1; r <= 10; ++r) game.player.row(r).skill = kNewGameColumn[r - 1];
+    for (int r = 1; r <= 10; ++r) game.duel.player.row(r).skill = kNewGameColumn[r - 1];
     ASSERT_TRUE(run.Run(1));
   }
 }
@@ -183,10 +183,10 @@ TEST_F(OpenBox, OpeningResetsCursorsBattleFieldsAndFreeCopies) {
   game.boxScreen.rowCursor = 99;
   game.boxScreen.boxCursor = 99;
   game.boxScreen.lastPlacedSlot = 7;
-  game.battle.selectedRow = 6;
-  game.battle.currentSkill = Thunder;
-  game.battle.targetRow = 3;
-  game.battle.phaseTimer = 40;
+  game.duel.battle.selectedRow = 6;
+  game.duel.battle.currentSkill = Thunder;
+  game.duel.battle.targetRow = 3;
+  game.duel.battle.phaseTimer = 40;
   game.box.ownedCount[Salvage] = 3;
   game.box.available.fill(-2);
   game.boxEntryGuard = 0;
@@ -198,10 +198,10 @@ TEST_F(OpenBox, OpeningResetsCursorsBattleFieldsAndFreeCopies) {
   EXPECT_EQ(game.boxScreen.rowCursor, 1);
   EXPECT_EQ(game.boxScreen.boxCursor, 0);
   EXPECT_EQ(game.boxScreen.lastPlacedSlot, 7);
-  EXPECT_EQ(game.battle.selectedRow, 1);
-  EXPECT_EQ(game.battle.currentSkill, NoSkill);
-  EXPECT_EQ(game.battle.targetRow, 0);
-  EXPECT_EQ(game.battle.phaseTimer, 0);
+  EXPECT_EQ(game.duel.battle.selectedRow, 1);
+  EXPECT_EQ(game.duel.battle.currentSkill, NoSkill);
+  EXPECT_EQ(game.duel.battle.targetRow, 0);
+  EXPECT_EQ(game.duel.battle.phaseTimer, 0);
   EXPECT_EQ(game.boxEntryGuard, 1);
   EXPECT_EQ(game.box.available, game.box.ownedCount);
   ASSERT_EQ(platform.frameLog().soundCount(), 1);

@@ -34,7 +34,7 @@ class Panel : public BattleFixture {
   ScreenLog OpponentPanel(std::initializer_list<Row> rows) {
     Opponent(rows);
     b.opponentRow = 0;
-    b.currentSkill = game.opponent.row(1).skill;
+    b.currentSkill = game.duel.opponent.row(1).skill;
     Enter(P::OpponentCommand);
     Frames(1);
     return ScreenLog(run.platform->frameLog());
@@ -71,7 +71,7 @@ TEST_F(Panel, RowsNineAndTenInThePlayersCommand) {
   b.fireActivations = 3;
   b.iceActivations = 2;
   b.turn = 5;
-  game.opponent.life = 4;
+  game.duel.opponent.life = 4;
   const struct {
     SkillId skill;
     int ap;
@@ -116,8 +116,8 @@ TEST_F(Panel, ConditionsOfLivesAndTurnsSayWhenTheSkillCannotBeUsed) {
       {ThunderGodDrum, 50, 50, 2, {"0:予定ダメージ", "160:12"}},
   };
   for (const auto& c : cases) {
-    game.player.life = c.playerLife;
-    game.opponent.life = c.opponentLife;
+    game.duel.player.life = c.playerLife;
+    game.duel.opponent.life = c.opponentLife;
     b.turn = c.turn;
     const ScreenLog log = PlayerPanel({{c.skill}, {Shining}});
     EXPECT_EQ(BottomRows(log, 152), c.rows) << nameOf(c.skill) << " " << c.playerLife << "/" << c.opponentLife;
@@ -125,9 +125,9 @@ TEST_F(Panel, ConditionsOfLivesAndTurnsSayWhenTheSkillCannotBeUsed) {
 }
 
 TEST_F(Panel, ASealDoesNotChangeTheText) {
-  game.player.iceSealed = 1;
-  game.player.life = 40;
-  game.opponent.life = 50;
+  game.duel.player.iceSealed = 1;
+  game.duel.player.life = 40;
+  game.duel.opponent.life = 50;
   const ScreenLog log = PlayerPanel({{BlizzardSword}, {Shining}});
   EXPECT_EQ(b.commandKind, CommandKind::Sealed);
   EXPECT_EQ(BottomRows(log, 152), (Rows{"0:予定ダメージ", "160:13"}));
@@ -148,7 +148,7 @@ TEST_F(Panel, TheOpponentsNumbersAreItsOwnAndStayThroughItsAfterHitPause) {
 
 TEST_F(Panel, ShockWaveShowsTheApItWasUsedWith) {
   OpponentPanel({{ShockWave, 4}, {Shining}});
-  game.opponent.row(1).ap = 3;  // paid as the hit landed
+  game.duel.opponent.row(1).ap = 3;  // paid as the hit landed
   b.opponentHitLanded = 1;
   Enter(P::OpponentAfterHit);
   Frames(1);
@@ -157,8 +157,8 @@ TEST_F(Panel, ShockWaveShowsTheApItWasUsedWith) {
 }
 
 TEST_F(Panel, OpponentsSwordAndCrownFollowItsOwnLivesAndItsLandedHit) {
-  game.player.life = 50;
-  game.opponent.life = 60;
+  game.duel.player.life = 50;
+  game.duel.opponent.life = 60;
   ScreenLog log = OpponentPanel({{BlizzardSword}, {Shining}});
   EXPECT_EQ(BottomRows(log, 292), (Rows{"0:" + std::string(kNotMet)}));
   b.opponentHitLanded = 1;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "app/game.h"
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "platform/headless/headless_platform.h"
 
 namespace zalmoa::testing {

@@ -27,7 +27,7 @@ class ProgressRoad : public ::testing::Test {
 
   // The frame that turns a won battle into the result screen, as the battle ends it.
   void WinStage(int stage) {
-    game.battle.stage = game.battle.stageFought = stage;
+    game.duel.battle.stage = game.duel.battle.stageFought = stage;
     game.scene = Scene::BattleWon;
     ASSERT_TRUE(run.Run(1));
     ASSERT_EQ(game.scene, Scene::Result);
@@ -43,7 +43,7 @@ class ProgressRoad : public ::testing::Test {
   SaveData InMemory() const {
     SaveData save{};
     save.progress = game.progress;
-    for (int row = 0; row < kColumnRows; ++row) save.column[row] = game.player.column[row].skill;
+    for (int row = 0; row < kColumnRows; ++row) save.column[row] = game.duel.player.column[row].skill;
     save.owned = game.box.ownedCount;
     return save;
   }
@@ -183,7 +183,7 @@ TEST_F(ProgressRoad, ANewGameWonOnStageOneEndsWithProgressTwoOnDisk) {
   Click(100, 150);
   ASSERT_TRUE(run.Run(81));
   ASSERT_EQ(game.scene, Scene::Battle);
-  game.opponent.life = 0;
+  game.duel.opponent.life = 0;
   for (int frame = 0; frame < 300 && game.scene == Scene::Battle; ++frame) ASSERT_TRUE(run.Run(1));
   ASSERT_EQ(game.scene, Scene::Result);
   ASSERT_TRUE(run.platform->QueueRandom(Salvage - 1));

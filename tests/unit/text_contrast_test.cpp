@@ -168,7 +168,7 @@ class TextContrast : public ::testing::Test {
   HeadlessGame run{5};
   std::string bareSaveDir = MakeTempDir();
   GameState& game = *run.game;
-  BattleState& b = game.battle;
+  BattleState& b = game.duel.battle;
   std::unique_ptr<HeadlessPlatform> bare;
 };
 
@@ -176,22 +176,22 @@ class TextContrast : public ::testing::Test {
 // changed-row mark, and each kind of row under the selection highlight in turn.
 TEST_F(TextContrast, BattleColumnsWithAndWithoutTheHighlight) {
   EnterBattle();
-  BattleFixture::SetColumn(game.player, {{ShockWave, 9}, {FireBullet, 12}, {BubbleAttack, 0}, {CoralCrown},
+  BattleFixture::SetColumn(game.duel.player, {{ShockWave, 9}, {FireBullet, 12}, {BubbleAttack, 0}, {CoralCrown},
                                          {NullFire}, {MagesHeart, 3}, {Thunder, 4}, {Sunshine}, {Lifeline},
                                          {Inferno}});
-  BattleFixture::SetColumn(game.opponent, {{Tornado}, {IceBullet, 0}, {ThunderSword}, {NullIce}, {Poison, 10},
+  BattleFixture::SetColumn(game.duel.opponent, {{Tornado}, {IceBullet, 0}, {ThunderSword}, {NullIce}, {Poison, 10},
                                            {FireBullet}, {Salvage}, {Meteor}, {GoronGoron}, {SevenStars}});
-  game.player.life = 40;
-  game.opponent.life = 90;
-  game.player.fireSealed = 1;
-  game.opponent.fireSealed = 1;
+  game.duel.player.life = 40;
+  game.duel.opponent.life = 90;
+  game.duel.player.fireSealed = 1;
+  game.duel.opponent.fireSealed = 1;
   b.turn = 3;
   for (int row = 1; row <= 10; ++row) {
     SCOPED_TRACE(::testing::Message() << "selected row " << row);
     b.selectedRow = row;
     b.opponentRow = row - 1;
-    game.opponent.changedRows[0] = row % 10 + 1;
-    game.player.changedRows[0] = (row + 4) % 10 + 1;
+    game.duel.opponent.changedRows[0] = row % 10 + 1;
+    game.duel.player.changedRows[0] = (row + 4) % 10 + 1;
     b.changedRowsTimer = 0;
     EnterPhase(b, P::PlayerCommand);
     DrawFrame();
@@ -203,14 +203,14 @@ TEST_F(TextContrast, BattleColumnsWithAndWithoutTheHighlight) {
 // The MagesHeart forecast in blue beside the picked row of the middle column, highlighted.
 TEST_F(TextContrast, MagesHeartForecastOnTheMiddleColumn) {
   EnterBattle();
-  BattleFixture::SetColumn(game.player, {{MagesHeart, 9}, {Thunder, 40}, {ShockWave, 7}, {FireBullet, 1}});
+  BattleFixture::SetColumn(game.duel.player, {{MagesHeart, 9}, {Thunder, 40}, {ShockWave, 7}, {FireBullet, 1}});
   for (int row : {2, 3, 4}) {
     SCOPED_TRACE(::testing::Message() << "target row " << row);
     b.selectedRow = 1;
     b.currentSkill = MagesHeart;
     b.middleColumnX = 340;
     b.targetRow = row;
-    for (int i = 0; i < kRowCount; ++i) b.mirrorColumn[static_cast<std::size_t>(i)] = game.player.column[i].skill;
+    for (int i = 0; i < kRowCount; ++i) b.mirrorColumn[static_cast<std::size_t>(i)] = game.duel.player.column[i].skill;
     EnterPhase(b, P::PlayerCommand);
     DrawFrame();
     ASSERT_EQ(b.middleColumnX, 340);

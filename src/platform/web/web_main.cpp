@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/game.h"
-#include "app/game_state.h"
+#include "game/game_state.h"
 #include "platform/web/web_platform.h"
 
 namespace zalmoa {

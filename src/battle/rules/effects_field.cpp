@@ -1,0 +1,52 @@
+// The two field skills, which strike both sides at once: Inferno and Tempest.
+#include <algorithm>
+
+#include "battle/rules/rules.h"
+
+namespace zalmoa {
+namespace {
+
+// 19 Fire damage; SevenStars makes it 7 and NullFire makes it nothing.
+int infernoDamageTo(const Combatant& side) {
+  int damage = 19;
+  if (side.has(SevenStars)) damage = 7;
+  if (side.has(NullFire)) damage = 0;
+  return damage;
+}
+
+}  // namespace
+
+void ApplyInferno(Duel& duel, RuleEnv& env, Side caster) {
+  BattleState& b = duel.battle;
+  Combatant& target = sideOf(duel, otherSide(caster));
+  Combatant& self = sideOf(duel, caster);
+  const int targetDamage = infernoDamageTo(target);
+  const int selfDamage = infernoDamageTo(self);
+  target.life = std::max(0, target.life - targetDamage);
+  self.life = std::max(0, self.life - selfDamage);
+  // Only the caster's target counts as hit.
+  if (targetDamage >= 1) ++target.hitsTaken;
+  if (target.has(SnakeHeart) && selfDamage >= 1) StartSnakeHeal(target);
+  if (self.has(SnakeHeart) && targetDamage >= 1) StartSnakeHeal(self);
+  ++b.fireActivations;
+
+  b.hitDamage = targetDamage;
+  b.secondDamage = selfDamage;
+  env.Show(Mark::DamageNumber, otherSide(caster));
+  env.Show(Mark::SecondDamageNumber, caster);
+  for (Combatant* side : {&target, &self}) {
+    const bool protectedByNull = side->has(NullFire);
+    side->cancelMark = protectedByNull ? static_cast<int>(Element::Fire) : 0;
+    env.Play(protectedByNull ? Cue::Nullified : Cue::Strike);
+  }
+}
+
+// 全員のライフを 1にする: nothing cancels it and no counter moves.
+void ApplyTempest(Duel& duel, RuleEnv& env) {
+  duel.player.life = 1;
+  duel.opponent.life = 1;
+  env.Play(Cue::Strike);
+  env.Play(Cue::Strike);
+}
+
+}  // namespace zalmoa

@@ -1,0 +1,255 @@
+// The turn around the commands: the coin toss, ManaStone and the turn counter at the start of a
+// turn, the stalemate check, compaction and TrojanHorse at its end, the Lifeline revival and the
+// end of the battle.
+#include <algorithm>
+
+#include "battle/rules/rules.h"
+
+namespace zalmoa {
+namespace {
+
+// The markers of a cancelled hit stay over the defender until the attacker's next turn begins.
+void BeginTurn(Duel& duel, Side side) {
+  BattleState& b = duel.battle;
+  sideOf(duel, otherSide(side)).cancelMark = 0;
+  b.matryoshkaLid = 0;
+  const bool movedFirst = (side == Side::Opponent) == (b.opponentFirst != 0);
+  if (movedFirst) ++b.turn;
+}
+
+// ManaStone heals 1 per ManaStone row when its walker arrives.
+void ManaStoneHeal(Duel& duel, RuleEnv& env, Side side) {
+  BattleState& b = duel.battle;
+  sideOf(duel, side).life += b.manaCount;
+  env.Show(Mark::HealNumber, side, b.manaCount);
+  b.manaCount = 0;
+  b.manaX = 0;
+  env.Show(Mark::ManaStoneLeaves, side);
+  env.Play(Cue::Heal);
+}
+
+// TrojanHorse costs its holder 3 life, 7 with SevenStars; it is not a hit, so nothing cancels it.
+void TrojanDamage(Duel& duel, RuleEnv& env, Side holder) {
+  BattleState& b = duel.battle;
+  Combatant& side = sideOf(duel, holder);
+  Combatant& other = sideOf(duel, otherSide(holder));
+  b.trojanDamage = side.has(SevenStars) ? 7 : 3;
+  side.life = std::max(0, side.life - b.trojanDamage);
+  if (other.has(SnakeHeart)) StartSnakeHeal(other);
+  b.trojanX = 0;
+  env.Show(Mark::TrojanLeaves, holder);
+  env.Show(Mark::HitMarker, holder);
+  env.Play(Cue::Strike);
+}
+
+void EndCommandOfTurn(BattleState& b) {
+  b.commandKind = CommandKind::None;
+  b.selectedRow = kNoRow;
+}
+
+void ForceBattleOver(BattleState& b, RuleEnv& env) {
+  if (b.phase == BattlePhase::BattleOver) return;
+  EnterPhase(b, BattlePhase::BattleOver);
+  env.Play(Cue::BattleMusicStops);
+}
+
+}  // namespace
+
+// Nine passes move every skill, with its AP, up into the empty rows above it.
+void CompactColumn(CommandColumn& column) {
+  for (int pass = 0; pass < 9; ++pass) {
+    for (int r = 0; r < kRowCount - 1; ++r) {
+      if (column[r].skill != NoSkill) continue;
+      column[r] = column[r + 1];
+      column[r + 1] = CommandSlot{NoSkill, 0};
+    }
+  }
+}
+
+int countUnusableRows(const Combatant& player) {
+  int unusable = 0;
+  for (const CommandSlot& slot : player.column) {
+    if (slot.skill == NoSkill || isAutoAbility(slot.skill) || slot.ap < 1) ++unusable;
+  }
+  return unusable;
+}
+
+void StepOpening(Duel& duel, RuleEnv& env) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::Opening) return;
+  if (++b.openingTimer < 11) return;
+  const bool opponentFirst = env.Random(1) == 0;  // the coin toss
+  b.opponentFirst = opponentFirst ? 1 : 0;
+  EnterPhase(b, opponentFirst ? BattlePhase::OpponentUpkeep : BattlePhase::PlayerUpkeep);
+  b.turn = 0;
+  b.pendingPower = 0;
+  b.selectedRow = 1;
+}
+
+void StepPlayerUpkeep(Duel& duel) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::PlayerUpkeep) return;
+  if (duel.player.has(ManaStone)) {
+    b.manaX = 1;
+    b.manaCount = duel.player.held[ManaStone];
+  }
+  EnterPhase(b, BattlePhase::PlayerManaStone);
+}
+
+void StepPlayerManaStone(Duel& duel, RuleEnv& env) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::PlayerManaStone) return;
+  if (b.manaX == 0) {
+    BeginTurn(duel, Side::Player);
+    EnterPhase(b, BattlePhase::PlayerStalemateCheck);
+    return;
+  }
+  b.manaX += 2;
+  if (b.manaX >= 61) ManaStoneHeal(duel, env, Side::Player);
+}
+
+void StepPlayerStalemateCheck(Duel& duel) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::PlayerStalemateCheck) return;
+  b.stuckCount = countUnusableRows(duel.player);
+  if (b.stuckCount < kRowCount) EnterPhase(b, BattlePhase::PlayerCommand);
+}
+
+void StepPlayerTurnEnd(Duel& duel) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::PlayerTurnEnd) return;
+  EndCommandOfTurn(b);
+  if (duel.player.has(TrojanHorse)) b.trojanX = 1;
+  CompactColumn(duel.player.column);
+  CompactColumn(duel.opponent.column);
+  EnterPhase(b, BattlePhase::PlayerTrojan);
+}
+
+void StepPlayerTrojan(Duel& duel, RuleEnv& env) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::PlayerTrojan) return;
+  if (b.trojanX == 0) {
+    EnterPhase(b, BattlePhase::OpponentUpkeep);
+    return;
+  }
+  b.trojanX += 2;
+  if (b.trojanX >= 61) TrojanDamage(duel, env, Side::Player);
+}
+
+void StepOpponentUpkeep(Duel& duel) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::OpponentUpkeep) return;
+  if (duel.opponent.has(ManaStone)) {
+    b.manaX = -1;
+    b.manaCount = duel.opponent.held[ManaStone];
+  }
+  EnterPhase(b, BattlePhase::OpponentManaStone);
+}
+
+void StepOpponentManaStone(Duel& duel, RuleEnv& env) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::OpponentManaStone) return;
+  if (b.manaX == 0) {
+    BeginTurn(duel, Side::Opponent);
+    EnterPhase(b, BattlePhase::OpponentThinking);
+    return;
+  }
+  b.manaX -= 2;
+  if (b.manaX < -60) ManaStoneHeal(duel, env, Side::Opponent);
+}
+
+void StepOpponentTurnEnd(Duel& duel) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::OpponentTurnEnd) return;
+  if (duel.opponent.has(TrojanHorse)) b.trojanX = -1;
+  CompactColumn(duel.player.column);
+  CompactColumn(duel.opponent.column);
+  b.currentSkill = NoSkill;
+  EndCommandOfTurn(b);
+  b.opponentHitLanded = 0;
+  EnterPhase(b, BattlePhase::OpponentTrojan);
+}
+
+void StepOpponentTrojan(Duel& duel, RuleEnv& env) {
+  BattleState& b = duel.battle;
+  if (b.phase != BattlePhase::OpponentTrojan) return;
+  if (b.trojanX == 0) {
+    b.opponentRow = kNoOpponentRow;
+    b.currentSkill = NoSkill;
+    b.selectedRow = kNoRow;
+    b.pendingPower = 0;
+    b.hitDamage = 0;
+    EnterPhase(b, BattlePhase::PlayerUpkeep);
+    return;
+  }
+  b.trojanX -= 2;
+  if (b.trojanX < -60) TrojanDamage(duel, env, Side::Opponent);
+}
+
+// Changed-row marks show for 26 frames, counted from the first of them.
+void StepChangedRowsTimer(Duel& duel) {
+  BattleState& b = duel.battle;
+  bool anyMark = false;
+  for (const Combatant* side : {&duel.player, &duel.opponent}) {
+    for (const int mark : side->changedRows) anyMark = anyMark || mark != 0;
+  }
+  if (!anyMark) return;
+  if (++b.changedRowsTimer < 26) return;
+  b.changedRowsTimer = 0;
+  duel.player.changedRows.fill(0);
+  duel.opponent.changedRows.fill(0);
+}
+
+// A knocked-out side with Lifeline loses all its Lifeline rows and gets 1 life back when the
+// falling sprite passes its portrait, 39 frames later; it cannot lose meanwhile. Both this and the
+// end check look at the rows as the action phases left them: a killing hit may have just turned a
+// row into Lifeline (BaroqueStone) or destroyed the last one (MegatonHammer).
+void StepLifelineRevival(Duel& duel, RuleEnv& env) {
+  for (const Side side : {Side::Opponent, Side::Player}) {
+    Combatant& s = sideOf(duel, side);
+    if (!s.lifelineFalling && s.life < 1 && s.holdsNow(Lifeline)) {
+      for (int r = 1; r <= kRowCount; ++r) {
+        if (s.row(r).skill != Lifeline) continue;
+        s.row(r).skill = NoSkill;
+        MarkRow(s, r);
+      }
+      s.lifelineFalling = 1;
+      s.lifelineX = portraitXOf(side) - 5;
+      s.lifelineY = 0;
+    }
+    if (!s.lifelineFalling) continue;
+    s.lifelineY += 5;
+    if (s.lifelineY <= kPortraitY) continue;
+    s.lifelineY = 800;
+    s.lifelineFalling = 0;
+    s.life = 1;
+    env.Play(Cue::Gear);
+  }
+}
+
+// Victory, defeat and stalemate force BattleOver every frame they hold. When both sides are down,
+// both advance endTimer, so the victory comes first: a double knock-out is a win.
+void CheckBattleEnd(Duel& duel, RuleEnv& env) {
+  BattleState& b = duel.battle;
+  const auto isDown = [](const Combatant& s) { return s.life < 1 && !s.holdsNow(Lifeline) && !s.lifelineFalling; };
+
+  if (isDown(duel.opponent)) {
+    ForceBattleOver(b, env);
+    if (++b.endTimer >= kWinEndsAt) {
+      duel.outcome = DuelOutcome::Won;
+      return;
+    }
+  }
+  const bool lost = isDown(duel.player);
+  const bool stalemate = b.stuckCount >= kRowCount;
+  for (const bool defeated : {lost, stalemate}) {
+    if (!defeated) continue;
+    ForceBattleOver(b, env);
+    if (++b.endTimer >= kDefeatEndsAt) {
+      duel.outcome = DuelOutcome::Lost;
+      return;
+    }
+  }
+}
+
+}  // namespace zalmoa

@@ -1,0 +1,150 @@
+// A hit arriving: Null abilities, SevenStars, the life loss, the counters and the skill's
+// secondary effect. Also the two effects that act at the top of the next frames: SnakeHeart's
+// delayed heal and FlashBeat's destruction of the Electric skills.
+#include <algorithm>
+
+#include "battle/rules/rules.h"
+
+namespace zalmoa {
+namespace {
+
+struct Hit {
+  Duel& duel;
+  RuleEnv& env;
+  Side attacker;
+  Combatant& user;
+  Combatant& target;
+};
+
+void EmptyRow(Combatant& side, int row) {
+  side.row(row).skill = NoSkill;
+  MarkRow(side, row);
+}
+
+void Transform(Combatant& side, int row, SkillId skill) {
+  side.row(row).skill = skill;
+  MarkRow(side, row);
+}
+
+struct SecondaryEffect {
+  SkillId skill;
+  void (*apply)(Hit& hit);
+};
+
+// What an un-cancelled hit does besides the damage. DragonBreath's cost is paid in any case.
+constexpr SecondaryEffect kSecondaryEffects[] = {
+    {BubbleAttack, [](Hit& hit) {
+       const SkillId first = hit.target.row(1).skill;
+       if (!isInGroup(first, Element::Fire)) return;
+       hit.duel.battle.lastDestroyed = first;
+       EmptyRow(hit.target, 1);
+     }},
+    {Meteor, [](Hit& hit) {  // 魔力漏洩
+       for (CommandSlot& slot : hit.target.column) slot.ap = std::max(0, slot.ap - 1);
+       MarkAllRows(hit.target);
+     }},
+    {EvilWorm, [](Hit& hit) { Transform(hit.target, 1, EvilWorm); }},
+    {MonsterFish, [](Hit& hit) { hit.target.fireSealed = 1; }},
+    {FireWheel, [](Hit& hit) { hit.target.iceSealed = 1; }},
+    {FireBlast, [](Hit& hit) { Transform(hit.target, 1, FireBlast); }},
+    {FlashBeat, [](Hit& hit) { hit.duel.battle.flashBeatBy = hit.attacker == Side::Player ? 1 : 2; }},
+    {SoulSteal, [](Hit& hit) { hit.target.maxLife = hit.target.life; }},
+    {MegatonHammer, [](Hit& hit) {
+       hit.duel.battle.lastDestroyed = hit.target.row(10).skill;
+       EmptyRow(hit.target, 10);
+     }},
+    {BaroqueStone, [](Hit& hit) {
+       const int row = hit.env.Random(9) + 1;
+       const SkillId skill = RandomBetween(hit.env, 1, kSkillCount);
+       Transform(hit.target, hit.target.row(row).skill == NoSkill ? 1 : row, skill);
+     }},
+    {Poison, [](Hit& hit) { hit.target.maxLife -= 7; }},
+};
+
+void ApplySecondaryEffect(Hit& hit, SkillId skill) {
+  for (const SecondaryEffect& effect : kSecondaryEffects) {
+    if (effect.skill == skill) effect.apply(hit);
+  }
+}
+
+// The Null ability of the hit's element, in any row, cancels it. A hit without element never is.
+Element cancellingElement(const Combatant& defender, Element element) {
+  if (element == Element::None) return Element::None;
+  Element cancelled = Element::None;
+  for (const CommandSlot& slot : defender.column) {
+    if (isSkill(slot.skill) && nullifiesOf(slot.skill) == element) cancelled = element;
+  }
+  return cancelled;
+}
+
+void MarkHitOn(RuleEnv& env, Side defender) {
+  env.Show(Mark::DamageNumber, defender);
+  env.Show(Mark::HitMarker, defender);
+}
+
+}  // namespace
+
+void StartSnakeHeal(Combatant& holder) { holder.snakeTimer = 2; }
+
+void LaunchHit(Duel& duel, Side attacker) {
+  BattleState& b = duel.battle;
+  if (sideOf(duel, otherSide(attacker)).has(SevenStars)) b.pendingPower = 7;
+  b.hitDamage = b.pendingPower;
+}
+
+void ResolveHit(Duel& duel, RuleEnv& env, Side attacker) {
+  BattleState& b = duel.battle;
+  Hit hit{duel, env, attacker, sideOf(duel, attacker), sideOf(duel, otherSide(attacker))};
+  const Side defender = otherSide(attacker);
+
+  // StatueThrow's power is the number of presses during its flight.
+  if (attacker == Side::Player && b.mashCount >= 1) {
+    b.hitDamage = b.mashCount;
+    b.mashCount = 0;
+  }
+  b.nullifiedBy = cancellingElement(hit.target, b.pendingElement);
+  const bool cancelled = b.nullifiedBy != Element::None;
+  if (cancelled) b.hitDamage = 0;
+  if (!cancelled && hit.target.has(SevenStars)) b.hitDamage = 7;
+  // A damaging hit starts the attacker's SnakeHeart heal; a harmless one calls a pending heal off.
+  if (hit.user.has(SnakeHeart)) hit.user.snakeTimer = b.hitDamage >= 1 ? 2 : 0;
+  if (attacker == Side::Player) {
+    if (b.pendingElement == Element::Fire) ++b.fireActivations;
+    if (b.pendingElement == Element::Ice) ++b.iceActivations;
+  }
+  hit.target.life = std::max(0, hit.target.life - b.hitDamage);
+  ++hit.target.hitsTaken;
+
+  if (!cancelled) ApplySecondaryEffect(hit, b.currentSkill);
+  if (b.currentSkill == DragonBreath) hit.user.maxLife -= 16;
+
+  env.Play(cancelled ? Cue::Nullified : Cue::Strike);
+  hit.target.cancelMark = static_cast<int>(b.nullifiedBy);
+  MarkHitOn(env, defender);
+  if (defender == Side::Opponent && b.hitDamage >= 1) env.Show(Mark::OpponentHitPose, defender);
+}
+
+void StepSnakeHeartTimers(Duel& duel, RuleEnv& env) {
+  for (Combatant* holder : {&duel.player, &duel.opponent}) {
+    if (holder->snakeTimer < 2) continue;
+    if (++holder->snakeTimer < 16) continue;
+    holder->snakeTimer = 0;
+    if (holder->life < 1) continue;
+    holder->life += 1;
+    env.Play(Cue::Heal);
+  }
+}
+
+void StepFlashBeatDestruction(Duel& duel) {
+  BattleState& b = duel.battle;
+  if (b.flashBeatBy == 0) return;
+  for (Combatant* side : {&duel.player, &duel.opponent}) {
+    for (int r = 1; r <= kRowCount; ++r) {
+      if (isInGroup(side->row(r).skill, Element::Electric)) EmptyRow(*side, r);
+    }
+  }
+  EnterPhase(b, b.flashBeatBy == 1 ? BattlePhase::PlayerFlashBeat : BattlePhase::OpponentFlashBeat);
+  b.flashBeatBy = 0;
+}
+
+}  // namespace zalmoa

@@ -1,0 +1,141 @@
+// The rules of a duel, shared between the rule files. Each step takes the Duel it changes and, where
+// it draws a random number, starts a sound or leaves a mark for the effects, the rule environment.
+// Nothing here draws: the battle scene calls these steps in the frame order and draws in between.
+#pragma once
+
+#include <array>
+
+#include "battle/layout.h"
+#include "battle/rules/duel.h"
+#include "battle/rules/rule_env.h"
+
+namespace zalmoa {
+
+// ---- sides and small helpers (duel_setup.cpp)
+inline Combatant& sideOf(Duel& duel, Side side) { return duel.side(side); }
+inline const Combatant& sideOf(const Duel& duel, Side side) { return duel.side(side); }
+constexpr int portraitXOf(Side side) { return side == Side::Player ? kPlayerPortraitX : kOpponentPortraitX; }
+
+// ---- one battle frame (duel_frame.cpp), in this order. The battle scene draws a layer between
+// the steps; a battle without a screen calls StepDuel.
+void BeginDuelFrame(Duel& duel);  // every frame in every scene: the middle column's copy, the odd turn
+void StepDuelOpening(Duel& duel, RuleEnv& env);
+void StepDuelTurn(Duel& duel, RuleEnv& env);
+bool StepDuelForecast(Duel& duel, RuleEnv& env);  // true when the description panel shows the command
+void StepDuelAction(Duel& duel, RuleEnv& env, int mouseX, int mouseY);
+void StepDuelEnd(Duel& duel, RuleEnv& env);
+void StepDuel(Duel& duel, RuleEnv& env, int mouseX, int mouseY);
+
+// Whether a skill asks the player for a row of the middle column.
+constexpr bool takesTargetRow(SkillId skill) {
+  return skill == MagesHeart || skill == ElixirOfOblivion || skill == BulletOfOblivion;
+}
+
+// Resets both sides for the stage, deals the opponent's rows (rows 2..8 shuffled) and waits for the
+// coin toss. The player's column is kept as arranged and given back by EndDuel.
+void StartDuel(Duel& duel, RuleEnv& env, int stage, const std::array<SkillId, kRowCount>& dealtDeck);
+// Puts the player's column back as it was arranged before the battle (skills only).
+void EndDuel(Duel& duel);
+
+void EnterPhase(BattleState& battle, BattlePhase phase);
+bool isInGroup(SkillId skill, Element element);  // the skill's element is that element
+void MarkRow(Combatant& side, int row);
+void MarkAllRows(Combatant& side);
+
+// ---- census (census.cpp)
+// Presence of every skill and the rows per element, for one side.
+void TakeCensus(Combatant& side);
+void TakeBattleCensus(Duel& duel);  // both sides and playerFilledRows
+void KeepPassiveRowsAtNine(Duel& duel);
+void LimitAp(Duel& duel);
+bool isPassiveSkill(SkillId skill);
+
+// ---- turn flow (phases_turn.cpp)
+void StepPlayerTurnEnd(Duel& duel);
+void StepPlayerTrojan(Duel& duel, RuleEnv& env);
+void StepPlayerStalemateCheck(Duel& duel);
+void StepChangedRowsTimer(Duel& duel);
+void StepPlayerUpkeep(Duel& duel);
+void StepPlayerManaStone(Duel& duel, RuleEnv& env);
+void StepOpponentTurnEnd(Duel& duel);
+void StepOpponentTrojan(Duel& duel, RuleEnv& env);
+void StepOpponentUpkeep(Duel& duel);
+void StepOpponentManaStone(Duel& duel, RuleEnv& env);
+void StepOpening(Duel& duel, RuleEnv& env);
+void StepLifelineRevival(Duel& duel, RuleEnv& env);
+// A decided battle stays in BattleOver until endTimer reaches these, then sets duel.outcome.
+inline constexpr int kWinEndsAt = 121;
+inline constexpr int kDefeatEndsAt = 261;
+void CheckBattleEnd(Duel& duel, RuleEnv& env);
+void CompactColumn(CommandColumn& column);
+int countUnusableRows(const Combatant& player);
+
+// ---- forecast (forecast.cpp)
+// Sets commandKind, pendingPower and pendingElement for a skill used by one side. With
+// keepSideValues the values taken from one side's state keep the last frame's value (the opponent's
+// after-hit, heal and Moonlight phases).
+void Forecast(Duel& duel, RuleEnv& env, SkillId skill, Side user, bool keepSideValues);
+// The kind alone, without drawing random numbers; the player's seals apply when sealsApply.
+CommandKind kindOf(const Duel& duel, SkillId skill, Side user, bool sealsApply);
+// True when a command was forecast this frame: the description panel shows it.
+bool StepForecast(Duel& duel, RuleEnv& env);
+
+// ---- hits (resolve_hit.cpp)
+void LaunchHit(Duel& duel, Side attacker);
+void ResolveHit(Duel& duel, RuleEnv& env, Side attacker);
+void StartSnakeHeal(Combatant& holder);
+void StepSnakeHeartTimers(Duel& duel, RuleEnv& env);
+void StepFlashBeatDestruction(Duel& duel);
+
+// ---- effects (effects_*.cpp)
+int healAmountOf(const Duel& duel, SkillId skill, Side user, int rowAp);
+void ApplyHeal(Duel& duel, RuleEnv& env, Side user, int amount);
+void ApplyMoonlight(Duel& duel, RuleEnv& env, Side user);
+void ApplyMagesHeart(Duel& duel, RuleEnv& env, Side user, int targetRow, int ownRow);
+void ApplyTwilightOrb(Duel& duel, RuleEnv& env);
+void ApplySpiritStone(Duel& duel, RuleEnv& env);
+void ApplyShuffle(Duel& duel, RuleEnv& env, Side owner);
+void ApplyLantern(Duel& duel);
+void ApplySalvage(Duel& duel, RuleEnv& env);
+void ApplyMatryoshka(Duel& duel, RuleEnv& env);
+void ApplyDispel(Duel& duel, RuleEnv& env, Side target);
+void Sacrifice(Duel& duel, Side owner, int row);  // row 1..10
+void ApplyInferno(Duel& duel, RuleEnv& env, Side caster);
+void ApplyTempest(Duel& duel, RuleEnv& env);
+int opponentMagesHeartTarget(const Duel& duel, RuleEnv& env);
+
+// ---- the opponent's decisions (opponent_ai.cpp)
+inline constexpr int kPass = 0;
+int ChooseOpponentCommand(Duel& duel);       // row 1..10, or kPass
+int ChooseSacrifice(Duel& duel, RuleEnv& env);  // row 1..10, or 0 for none
+void ScoreOpponentRows(Duel& duel, std::array<int, kRowCount>& slotScore);
+
+// ---- the player's input (player_input.cpp)
+// The button as the battle sees it in one frame: where it is, and whether this is a new press.
+struct BattlePointer {
+  int x = 0, y = 0;
+  bool newPress = false;
+  bool inBattle = false;  // presses outside the battle scene count only for the StatueThrow mash
+};
+// Runs on every frame the left button is down, in every scene. lastClick keeps which pick the
+// last click sound was played for, so a held press clicks once per change.
+void SamplePressForBattle(Duel& duel, RuleEnv& env, const BattlePointer& press, int& lastClick);
+void UpdateHoverTarget(Duel& duel, int mouseX, int mouseY);
+// The button was released: a held press ends.
+void ReleaseButton(Duel& duel);
+
+// ---- activation and action phases (activation.cpp, phases_player.cpp, phases_opponent.cpp)
+void StepRepeatPhases(Duel& duel, RuleEnv& env);
+void ActivateCommand(Duel& duel, RuleEnv& env);
+void StepBlockedTurnPass(Duel& duel);
+void DispatchOpponentNonAttack(Duel& duel);
+void StepFlashBeatPauses(Duel& duel);
+void StepLantern(Duel& duel, RuleEnv& env, BattlePhase phase, BattlePhase next);
+void StepPlayerAfterHitTimer(Duel& duel);
+void StepPlayerActionPhases(Duel& duel, RuleEnv& env);
+void StepSharedEffectPhases(Duel& duel, RuleEnv& env);
+void StepOpponentThinking(Duel& duel);
+void DispatchOpponentCommand(Duel& duel, RuleEnv& env);
+void StepOpponentActionPhases(Duel& duel, RuleEnv& env);
+
+}  // namespace zalmoa
