@@ -1,0 +1,120 @@
+// A duel played by the rules alone, without a platform or a picture: the seeded rule stream, and a
+// player who clicks as a person would (a press on a row, then a press on the button the command
+// needs), frame by frame as the frame loop samples the mouse. The player takes the first row that
+// can act; the opponent plays by its own rules.
+#pragma once
+
+#include <array>
+
+#include "battle/rules/rules.h"
+#include "platform/random_stream.h"
+
+namespace zalmoa::testing {
+
+class SeededRules final : public RuleEnv {
+ public:
+  explicit SeededRules(std::uint64_t seed) : stream_(seed) {}
+  int Random(int n) override { return stream_.UpTo(n); }
+
+ private:
+  RandomStream stream_;
+};
+
+class DuelRunner {
+ public:
+  DuelRunner(std::uint64_t seed, const std::array<SkillId, kRowCount>& playerColumn,
+             const std::array<SkillId, kRowCount>& opponentDeck, int stage = 1)
+      : env_(seed) {
+    for (int i = 0; i < kRowCount; ++i) duel_.player.column[i] = CommandSlot{playerColumn[i], 9};
+    StartDuel(duel_, env_, stage, opponentDeck);
+  }
+
+  // Frames until the battle is decided; 0 when it is not decided within the limit.
+  int PlayToTheEnd(int frameLimit) {
+    for (int frame = 1; frame <= frameLimit; ++frame) {
+      Frame();
+      if (duel_.outcome != DuelOutcome::Undecided) return frame;
+    }
+    return 0;
+  }
+
+  const Duel& duel() const { return duel_; }
+  int commandsGiven() const { return commands_; }
+
+ private:
+  // The frame loop's order: bookkeeping, the press, the battle's rules; the pointer is sampled last.
+  void Frame() {
+    BeginDuelFrame(duel_);
+    if (buttonDown_) {
+      SamplePressForBattle(duel_, env_, BattlePointer{mouseX_, mouseY_, latch_ == 0, true}, lastClick_);
+      latch_ = 1;
+    } else {
+      latch_ = 0;
+      lastClick_ = 0;
+      ReleaseButton(duel_);
+    }
+    StepDuel(duel_, env_, mouseX_, mouseY_);
+    DecideNextInput();
+  }
+
+  // 0 wait; 1 pointer on the row; 2 row pressed; 3 pointer on the button; then the button pressed.
+  void DecideNextInput() {
+    buttonDown_ = false;
+    if (duel_.battle.phase != BattlePhase::PlayerCommand) {
+      step_ = 0;
+      return;
+    }
+    switch (step_) {
+      case 0:
+        row_ = FirstRowThatCanAct();
+        if (row_ == 0) return;  // nothing can act: the turn passes by itself
+        mouseX_ = kColumnClickLeft + 10;
+        mouseY_ = columnRowTop(row_) + kRowPitch / 2;
+        step_ = 1;
+        return;
+      case 1:
+        buttonDown_ = true;
+        step_ = 2;
+        return;
+      case 2: {
+        const TargetButton target = ButtonFor(kindOf(duel_, duel_.player.row(row_).skill, Side::Player, true));
+        mouseX_ = (target == TargetButton::Self ? kPlayerPortraitX
+                   : target == TargetButton::Field ? kFieldCornerX : kOpponentPortraitX) + kButtonSize / 2;
+        mouseY_ = (target == TargetButton::Field ? kFieldCornerY : kPortraitY) + kButtonSize / 2;
+        step_ = 3;
+        return;
+      }
+      default:
+        buttonDown_ = true;
+        ++commands_;
+        step_ = 0;
+        return;
+    }
+  }
+
+  static TargetButton ButtonFor(CommandKind kind) {
+    switch (kind) {
+      case CommandKind::Attack: return TargetButton::Opponent;
+      case CommandKind::SelfHeal: case CommandKind::SelfAp: return TargetButton::Self;
+      case CommandKind::Field: return TargetButton::Field;
+      default: return TargetButton::None;
+    }
+  }
+
+  int FirstRowThatCanAct() const {
+    for (int r = 1; r <= kRowCount; ++r) {
+      const CommandSlot& slot = duel_.player.row(r);
+      if (slot.ap >= 1 && ButtonFor(kindOf(duel_, slot.skill, Side::Player, true)) != TargetButton::None) return r;
+    }
+    return 0;
+  }
+
+  Duel duel_;
+  SeededRules env_;
+  int mouseX_ = 0, mouseY_ = 0;
+  bool buttonDown_ = false;
+  int latch_ = 0, lastClick_ = 0;
+  int step_ = 0, row_ = 0, commands_ = 0;
+};
+
+}  // namespace zalmoa::testing
