@@ -31,6 +31,11 @@ constexpr bool takesTargetRow(SkillId skill) {
   return skill == MagesHeart || skill == ElixirOfOblivion || skill == BulletOfOblivion;
 }
 
+// False while the skill's condition (lives, turn parity) or a seal rules it out for that side. It
+// reads the turn parity taken as the frame began, as the columns show it; the forecast, which
+// decides the command, reads the turn itself later in the frame, and only the player's seals.
+bool usableNow(const Duel& duel, SkillId skill, Side side);
+
 // Resets both sides for the stage, deals the opponent's rows (rows 2..8 shuffled) and waits for the
 // coin toss. The player's column is kept as arranged and given back by EndDuel.
 void StartDuel(Duel& duel, RuleEnv& env, int stage, const std::array<SkillId, kRowCount>& dealtDeck);

@@ -10,66 +10,21 @@
 namespace zalmoa {
 namespace {
 
-// When a skill of a column is written in brown. Own and other are the column's side and its foe.
-enum class BrownWhen {
-  OtherLifeAtLeastOwn,  // CoralCrown heals only while ahead
-  OwnLifeAtLeastOther,  // the swords strike only while behind
-  EvenTurnBegun,        // WindGodCloth: odd turns only
-  OddTurnBegun,         // ThunderGodDrum: even turns only
-  FireSealed,
-  IceSealed,
-};
-
-struct BrownRule {
-  SkillId skill;          // one skill, or NoSkill for a whole element group
-  Element group;
-  BrownWhen when;
-};
-constexpr std::array<BrownRule, 7> kBrownRules = {{
-    {CoralCrown, Element::None, BrownWhen::OtherLifeAtLeastOwn},
-    {BlizzardSword, Element::None, BrownWhen::OwnLifeAtLeastOther},
-    {ThunderSword, Element::None, BrownWhen::OwnLifeAtLeastOther},
-    {WindGodCloth, Element::None, BrownWhen::EvenTurnBegun},
-    {ThunderGodDrum, Element::None, BrownWhen::OddTurnBegun},
-    {NoSkill, Element::Fire, BrownWhen::FireSealed},
-    {NoSkill, Element::Ice, BrownWhen::IceSealed},
-}};
-
-bool holds(const BrownRule& rule, const BattleState& b, const Combatant& own, const Combatant& other) {
-  switch (rule.when) {
-    case BrownWhen::OtherLifeAtLeastOwn: return other.life >= own.life;
-    case BrownWhen::OwnLifeAtLeastOther: return own.life >= other.life;
-    case BrownWhen::EvenTurnBegun: return b.turnOdd == 0 && b.turn >= 1;
-    case BrownWhen::OddTurnBegun: return b.turnOdd == 1 && b.turn >= 1;
-    case BrownWhen::FireSealed: return own.fireSealed != 0;
-    case BrownWhen::IceSealed: return own.iceSealed != 0;
-  }
-  return false;
-}
-
-bool looksUnusable(SkillId skill, const BattleState& b, const Combatant& own, const Combatant& other) {
-  for (const BrownRule& rule : kBrownRules) {
-    const bool applies = rule.skill != NoSkill ? rule.skill == skill : inGroup(skill, rule.group);
-    if (applies && holds(rule, b, own, other)) return true;
-  }
-  return false;
-}
-
-Colour rowColour(SkillId skill, int ap, const BattleState& b, const Combatant& own, const Combatant& other) {
-  if (looksUnusable(skill, b, own, other)) return kUnusableBrown;
+Colour rowColour(const Duel& duel, SkillId skill, int ap, Side side) {
+  if (!usableNow(duel, skill, side)) return kUnusableBrown;
   return ap >= 1 ? kWhite : kSpentGrey;
 }
 
 // A side's own column, with its AP (none for the auto abilities, which never spend it).
-void DrawSideColumn(const ScreenView& view, Platform& platform, const Combatant& own, const Combatant& other,
-                    int offset) {
+void DrawSideColumn(const ScreenView& view, Platform& platform, Side side, int offset) {
+  const Combatant& own = view.duel.side(side);
   const BattleState& b = view.duel.battle;
   for (int row = 1; row <= kRowCount; ++row) {
     const CommandSlot& slot = own.row(row);
     if (slot.skill == NoSkill) continue;
     if (b.phase == BattlePhase::PlayerLantern && row == kRowCount) continue;  // row 10 rides the strips
     const int y = columnRowTextY(row);
-    const Colour colour = rowColour(slot.skill, slot.ap, b, own, other);
+    const Colour colour = rowColour(view.duel, slot.skill, slot.ap, side);
     platform.DrawText(25 + offset, y, nameOf(slot.skill, NameStyle::Standard, view.language), colour);
     if (isAutoAbility(slot.skill)) continue;
     const int shift = slot.ap >= 10 ? -5 : 0;
@@ -77,13 +32,9 @@ void DrawSideColumn(const ScreenView& view, Platform& platform, const Combatant&
   }
 }
 
-bool picksTargetRow(SkillId skill) {
-  return skill == MagesHeart || skill == ElixirOfOblivion || skill == BulletOfOblivion;
-}
-
 // Where the middle column stands this frame, or kMiddleColumnHidden.
 int middleColumnOffset(const BattleState& b) {
-  if (picksTargetRow(b.currentSkill)) return b.middleColumnX;
+  if (takesTargetRow(b.currentSkill)) return b.middleColumnX;
   if (b.currentSkill == Lantern) return b.stripAX;
   return kMiddleColumnHidden;
 }
@@ -123,8 +74,8 @@ void DrawMagesHeartGain(const ScreenView& view, Platform& platform) {
 }  // namespace
 
 void DrawColumnTexts(const ScreenView& view, Platform& platform) {
-  DrawSideColumn(view, platform, view.duel.player, view.duel.opponent, 0);
-  DrawSideColumn(view, platform, view.duel.opponent, view.duel.player, kOpponentColumnOffset);
+  DrawSideColumn(view, platform, Side::Player, 0);
+  DrawSideColumn(view, platform, Side::Opponent, kOpponentColumnOffset);
   DrawMiddleColumn(view, platform);
   DrawMagesHeartGain(view, platform);
 }
