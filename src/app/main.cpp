@@ -9,9 +9,9 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/game_state.h"
-#include "app/scenario_runner.h"
-#include "app/script_support.h"
-#include "app/session_recording.h"
+#include "script/scenario_runner.h"
+#include "script/script_support.h"
+#include "script/session_recording.h"
 #include "app/settings.h"
 #include "platform/asset_check.h"
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "app/game_state.h"
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 namespace zalmoa {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/script_support.h"
-#include "app/session_recording.h"
+#include "script/script_support.h"
+#include "script/session_recording.h"
 #include "catalogue/game_texts.h"
 #include "catalogue/skill_catalogue.h"
 #include "headless_fixture.h"

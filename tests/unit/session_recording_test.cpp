@@ -1,6 +1,6 @@
 // A recorded session replays headless to the very same state, frame for frame, and reads back as the
 // input it was made from.
-#include "app/session_recording.h"
+#include "script/session_recording.h"
 
 #include <gtest/gtest.h>
 

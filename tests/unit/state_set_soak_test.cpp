@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "app/script_support.h"
+#include "script/script_support.h"
 #include "battle/battle.h"
 #include "headless_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/scenario_runner.h"
+#include "script/scenario_runner.h"
 
 #include <charconv>
 #include <cstdio>
@@ -12,7 +12,7 @@
 
 #include "app/game.h"
 #include "app/game_state.h"
-#include "app/script_support.h"
+#include "script/script_support.h"
 #include "platform/headless/headless_platform.h"
 
 namespace zalmoa {

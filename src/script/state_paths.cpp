@@ -1,4 +1,4 @@
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 #include <cstdio>
 

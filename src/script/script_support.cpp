@@ -1,10 +1,10 @@
-#include "app/script_support.h"
+#include "script/script_support.h"
 
 #include <charconv>
 #include <cstring>
 
 #include "app/game_state.h"
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 namespace zalmoa {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/session_recording.h"
+#include "script/session_recording.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/game_state.h"
-#include "app/script_support.h"
+#include "script/script_support.h"
 
 namespace zalmoa {
 
