@@ -104,7 +104,6 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   }
   VisitSide("player", game.player, visit);
   VisitSide("opponent", game.opponent, visit);
-  VisitBackgroundPaths(game, visit);
 }
 
 }  // namespace zalmoa

@@ -17,6 +17,9 @@ void VisitStatePaths(GameState& game, StatePathVisitor& visit) {
   VisitProgressPaths(game, visit);
   VisitBoxPaths(game, visit);
   VisitBattlePaths(game, visit);
+  // The landscape behind a duel is scenery through and through.
+  const StatePathVisitor::Decoration scenery(visit);
+  VisitBackgroundPaths(game, visit);
 }
 
 void VisitShellPaths(GameState& game, StatePathVisitor& visit) {
