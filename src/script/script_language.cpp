@@ -142,7 +142,8 @@ constexpr CommandRow kCommands[] = {
        return p.ExpectMusic(static_cast<Music>(a.number[0]), a.number[1] == 1), true;
      },
      "expect-music FILE playing|stopped"},
-    {"shot", {{{Arg::Word}}}, [](const ScriptArgs& a, ScriptPlayer& p, std::string& e) { return p.Shot(a.word(0), e); }},
+    {"shot", {{{Arg::Word}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string& e) { return p.Shot(a.word(0), e); }},
     {"dump", {{Opt(Arg::Word)}},
      [](const ScriptArgs& a, ScriptPlayer& p, std::string&) {
        return p.Dump(a.count() == 1 ? std::string_view(a.word(0)) : std::string_view()), true;
@@ -215,14 +216,16 @@ class ArgReader {
       case Arg::Int: return Number(word, out);
       case Arg::Frames:
         if (!Number(word, out)) return false;
-        return out >= 0 && out <= kMaxRunFrames ? true : Fail("run needs a count from 0 to " + std::to_string(kMaxRunFrames));
+        if (out >= 0 && out <= kMaxRunFrames) return true;
+        return Fail("run needs a count from 0 to " + std::to_string(kMaxRunFrames));
       case Arg::Date: {
         DateTime& t = args_.clock;
         return SplitThree(word, '-', t.year, t.month, t.day) ? true : Fail(std::string(kClockUsage));
       }
       case Arg::Time: {
         DateTime& t = args_.clock;
-        return SplitThree(word, ':', t.hour, t.minute, t.second) && ClockHolds(t) ? true : Fail(std::string(kClockUsage));
+        if (SplitThree(word, ':', t.hour, t.minute, t.second) && ClockHolds(t)) return true;
+        return Fail(std::string(kClockUsage));
       }
       case Arg::Seed:
         if (const std::optional<std::uint64_t> seed = ParseSeed(word)) return args_.seed = *seed, true;
@@ -251,7 +254,8 @@ class ArgReader {
       case Arg::MusicState:
         if (word != "playing" && word != "stopped") return Fail(std::string(row_.usage));
         return out = word == "playing", true;
-      case Arg::FingerprintKind: return Named(kFingerprints, word, out, "fingerprint takes rules or every-field, not " + word);
+      case Arg::FingerprintKind:
+        return Named(kFingerprints, word, out, "fingerprint takes rules or every-field, not " + word);
     }
     return Fail("unreadable argument " + word);
   }
@@ -311,7 +315,8 @@ bool Execute(const std::vector<std::string>& words, const std::vector<StateField
   const int given = static_cast<int>(words.size()) - 1;
   int required, all;
   if (!CountFits(*row, given, required, all)) {
-    error = row->usage.empty() ? words[0] + " takes " + std::to_string(required) + " argument(s)" : std::string(row->usage);
+    error = row->usage.empty() ? words[0] + " takes " + std::to_string(required) + " argument(s)"
+                               : std::string(row->usage);
     return false;
   }
   ScriptArgs args{words, std::vector<int>(static_cast<std::size_t>(std::max(all, given)), 0)};
