@@ -206,8 +206,12 @@ class ScenarioRunner final : public ScriptPlayer {
   }
 
   void Dump(std::string_view prefix) override {
-    for (const StateField& e : paths_)
-      if (std::string_view(e.path).starts_with(prefix)) std::printf("%s = %d\n", e.path.c_str(), e.read());
+    for (const StateField& e : paths_) {
+      if (!std::string_view(e.path).starts_with(prefix)) continue;
+      const std::string_view name = e.nameOf(e.read());
+      if (name.empty()) std::printf("%s = %d\n", e.path.c_str(), e.read());
+      else std::printf("%s = %d (%.*s)\n", e.path.c_str(), e.read(), static_cast<int>(name.size()), name.data());
+    }
   }
 
   void Draws() override { DumpDraws(); }
