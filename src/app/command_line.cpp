@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/script_support.h"
+#include "script/script_language.h"
 
 #include <charconv>
 #include <cstdio>

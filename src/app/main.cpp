@@ -9,11 +9,11 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "game/game_state.h"
-#include "app/scenario_runner.h"
-#include "app/script_support.h"
-#include "app/session_recording.h"
 #include "app/settings.h"
 #include "platform/asset_check.h"
+#include "script/scenario_runner.h"
+#include "script/session_recording.h"
+#include "script/state_fields.h"
 
 #ifndef ZALMOA_NO_SDL
 #include "platform/sdl/sdl_platform.h"

@@ -2,7 +2,8 @@
 #include <cstdio>
 
 #include "background/background.h"
-#include "app/state_paths.h"
+#include "script/state_paths.h"
+#include "game/game_state.h"
 
 namespace zalmoa {
 

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "game/game_state.h"
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 namespace zalmoa {
 namespace {
@@ -36,6 +36,11 @@ void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit) {
 }  // namespace
 
 void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
+  // What the moving effects keep is decoration: a recording's fingerprint leaves it out.
+  const auto display = [&visit](std::string_view path, int& value) {
+    const StatePathVisitor::Decoration scope(visit);
+    visit.Field(path, value);
+  };
   BattleState& b = game.duel.battle;
   visit.Field("battle.phase", b.phase);
   visit.Field("battle.phaseTimer", b.phaseTimer);
@@ -71,13 +76,13 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   visit.Field("battle.playerFilledRows", b.playerFilledRows);
   visit.Field("battle.stuckCount", b.stuckCount);
   visit.Field("battle.flashBeatBy", b.flashBeatBy);
-  visit.Field("battle.healShown", game.fx.healShown);
+  display("battle.healShown", game.fx.healShown);
   visit.Field("battle.changedRowsTimer", b.changedRowsTimer);
   visit.Field("battle.trojanX", b.trojanX);
-  visit.Field("battle.trojanLeaveX", game.fx.trojanLeaveX);
+  display("battle.trojanLeaveX", game.fx.trojanLeaveX);
   visit.Field("battle.trojanDamage", b.trojanDamage);
   visit.Field("battle.manaX", b.manaX);
-  visit.Field("battle.manaLeaveX", game.fx.manaLeaveX);
+  display("battle.manaLeaveX", game.fx.manaLeaveX);
   visit.Field("battle.manaCount", b.manaCount);
   visit.Field("battle.shotX", b.shotX);
   visit.Field("battle.shotY", b.shotY);
@@ -89,14 +94,14 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   visit.Field("battle.stripBX", b.stripBX);
   visit.Field("battle.matryoshkaStage", b.matryoshkaStage);
   visit.Field("battle.matryoshkaLid", b.matryoshkaLid);
-  visit.Field("battle.dispelShown", game.fx.dispelShown);
-  visit.Field("battle.hitMarkX", game.fx.hitMarkX);
-  visit.Field("battle.hitMarkY", game.fx.hitMarkY);
-  visit.Field("battle.damageNumberX", game.fx.damageNumberX);
-  visit.Field("battle.damageNumberY", game.fx.damageNumberY);
-  visit.Field("battle.healNumberX", game.fx.healNumberX);
-  visit.Field("battle.healNumberY", game.fx.healNumberY);
-  visit.Field("battle.opponentHitTimer", game.fx.opponentHitTimer);
+  display("battle.dispelShown", game.fx.dispelShown);
+  display("battle.hitMarkX", game.fx.hitMarkX);
+  display("battle.hitMarkY", game.fx.hitMarkY);
+  display("battle.damageNumberX", game.fx.damageNumberX);
+  display("battle.damageNumberY", game.fx.damageNumberY);
+  display("battle.healNumberX", game.fx.healNumberX);
+  display("battle.healNumberY", game.fx.healNumberY);
+  display("battle.opponentHitTimer", game.fx.opponentHitTimer);
   for (int i = 0; i < kRowCount; ++i) {
     visit.Indexed("battle.columnBackup.%d", i + 1, b.columnBackup[i]);
     visit.Indexed("battle.opponentDeck.%d", i + 1, b.opponentDeck[i]);
@@ -104,7 +109,6 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   }
   VisitSide("player", game.duel.player, visit);
   VisitSide("opponent", game.duel.opponent, visit);
-  VisitBackgroundPaths(game.bg, visit);
 }
 
 }  // namespace zalmoa

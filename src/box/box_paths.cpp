@@ -1,6 +1,6 @@
 // The box's fields as scenario scripts name them ("owned.33", "box.rowCursor").
 #include "game/game_state.h"
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 namespace zalmoa {
 

@@ -56,6 +56,10 @@ struct DateTime {
   friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
 };
 
+// The clock of a run that reads no real time: a headless script until its first `clock`, a replay
+// until its first recorded tick, the browser's fixed-clock pages.
+inline constexpr DateTime kFixedClock{2026, 1, 1, 12, 0, 0};
+
 struct PointerState {
   int x = 0, y = 0;
   bool leftDown = false;

@@ -1,7 +1,7 @@
 // Stage select's and the result screen's fields as scenario scripts name them ("select.iconY.5",
 // "result.rewardSlots.0").
 #include "game/game_state.h"
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 namespace zalmoa {
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/session_recording.h"
+#include "script/session_recording.h"
 
 namespace {
 

@@ -20,6 +20,7 @@ refused comments 'no command' $'# nothing but a comment\n\n'
 refused huge_run 'run needs a count' $'run 2000000000\n'
 refused skill_100 'player.row.1.skill takes 0 to 65' $'set player.row.1.skill 100\nrun 1\n'
 refused counter_max 'battle.turn takes' $'set battle.turn 2147483647\nrun 1\n'
+refused bad_name 'bad_name.txt:2: script error: battle.phase has no value named PlayerComand' $'run 1\nset battle.phase PlayerComand\n'
 refused full_disk_shot 'cannot write /dev/full' $'run 1\nshot /dev/full\n'
 timeout 20 "$zalmoa" --headless --save-dir "$work/save" "$work/dir" 2>"$work/dir.err"
 [ $? -eq 2 ] && grep -q 'directory' "$work/dir.err" || fail "a directory passed as a script: $(cat "$work/dir.err")"

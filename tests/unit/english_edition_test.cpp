@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "app/script_support.h"
-#include "app/session_recording.h"
 #include "catalogue/game_texts.h"
 #include "catalogue/skill_catalogue.h"
 #include "headless_fixture.h"
 #include "platform/glyph_cache.h"
+#include "script/session_recording.h"
+#include "script/state_fields.h"
 
 namespace zalmoa {
 namespace {

@@ -58,7 +58,7 @@ class HeadlessPlatform : public SoftwarePlatform {
   PointerState pointer_;
   bool escape_ = false;
   bool closed_ = false;
-  DateTime clock_{2026, 1, 1, 12, 0, 0};
+  DateTime clock_ = kFixedClock;
   std::array<int, 4096> queue_{};
   int queueStart_ = 0, queueEnd_ = 0;
   std::string randomError_;

@@ -77,7 +77,7 @@ int ReadSmallFile(const char* path, std::array<unsigned char, N>& out) {
 
 WebPlatform::WebPlatform(PlatformConfig config, bool fixedClock)
     : SoftwarePlatform(std::move(config)), fixedClock_(fixedClock), savePath_(this->config().saveDir + "/hako.txt") {
-  input_.clock = {2026, 1, 1, 12, 0, 0};
+  input_.clock = kFixedClock;
 }
 
 bool WebPlatform::Initialise() {

@@ -16,7 +16,7 @@ namespace zalmoa {
 
 class WebPlatform final : public SoftwarePlatform {
  public:
-  // `fixedClock`: the clock reads 2026-01-01 12:00:00, as the headless runner's does, so that a
+  // `fixedClock`: the clock reads kFixedClock, as the headless runner's does, so that a
   // seeded run shows the same pictures as there.
   WebPlatform(PlatformConfig config, bool fixedClock);
 

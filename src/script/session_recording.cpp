@@ -1,12 +1,14 @@
-#include "app/session_recording.h"
+#include "script/session_recording.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "game/game_state.h"
-#include "app/script_support.h"
+#include "script/state_fields.h"
+#include "script/script_language.h"
 
 namespace zalmoa {
 
@@ -31,6 +33,8 @@ void SessionRecorder::Begin(GameState& game, std::uint64_t seed) {
   if (!file_) return;
   Print("%s Replay it with: zalmoa --headless THIS-FILE\n", std::string(kRecordingFirstLine).c_str());
   Print("seed %llu\n", static_cast<unsigned long long>(seed));
+  // The fingerprints below cover the rule fields only: new scenery never breaks the recording.
+  Print("fingerprint rules\n");
   Print("# the state the save file gave\n");
   fields_ = CollectStateFields(game);
   for (const StateField& field : fields_)
@@ -60,7 +64,7 @@ void SessionRecorder::Frame(const FrameInput& input) {
     if (input.escape) Print("escape\n");
   }
   ++pendingRuns_;
-  stateHash_ = StateHash(fields_);
+  stateHash_ = StateHash(fields_, Fingerprint::Rules);
   last_ = input;
   started_ = true;
 }
@@ -104,6 +108,42 @@ void AddFrames(SessionScript& script, FrameInput input, long long frames, bool& 
   script.runs.push_back({input, frames});
 }
 
+// Keeps the input of each frame and the state the replay starts from; checks and pictures belong
+// to headless runs.
+class ReplayReader final : public ScriptPlayer {
+ public:
+  explicit ReplayReader(SessionScript& script) : script_(script) { input_.clock = kFixedClock; }
+
+  void Point(int x, int y) override { input_.pointer.x = x, input_.pointer.y = y; }
+  void Button(bool down) override { input_.pointer.leftDown = down; }
+  void Escape() override { escapeNext_ = true; }
+  void Clock(const DateTime& clock) override { input_.clock = clock; }
+  bool Frames(int count, std::string&) override {
+    AddFrames(script_, input_, count, escapeNext_);
+    return true;
+  }
+  void Close() override { script_.endsWithClose = true; }
+  bool finished() const override { return script_.endsWithClose; }
+
+  void Seed(std::uint64_t seed) override {
+    script_.seeded = true;
+    script_.seed = seed;
+  }
+  bool Set(const StateField& field, int value, std::string& error) override {
+    if (!script_.runs.empty()) {
+      error = "a replay can set state only before the first frame";
+      return false;
+    }
+    script_.sets.emplace_back(field.path, value);
+    return true;
+  }
+
+ private:
+  SessionScript& script_;
+  FrameInput input_;
+  bool escapeNext_ = false;
+};
+
 }  // namespace
 
 bool LoadSessionScript(const std::string& path, SessionScript& script, std::string& error) {
@@ -121,63 +161,16 @@ bool LoadSessionScript(const std::string& path, SessionScript& script, std::stri
 }
 
 bool ParseSessionScript(std::istream& in, const std::string& path, SessionScript& script, std::string& error) {
-  FrameInput input;
-  input.clock = {2026, 1, 1, 12, 0, 0};
-  bool escapeNext = false;
-  int commands = 0;
-  std::string line;
-  std::vector<std::string> w;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const auto fail = [&](const std::string& what) {
-      error = path + ":" + std::to_string(number) + ": " + what;
-      return false;
-    };
-    if (!TokeniseScriptLine(line, w, error)) return fail(error);
-    if (w.empty()) continue;
-    ++commands;
-    const std::string& c = w[0];
-    const auto number_at = [&](std::size_t i) { return i < w.size() ? ParseScriptInt(w[i]) : std::nullopt; };
-    if (c == "seed" && w.size() == 2 && ParseSeed(w[1])) {
-      script.seeded = true;
-      script.seed = *ParseSeed(w[1]);
-    } else if (c == "set" && number_at(2)) {
-      if (!script.runs.empty()) return fail("a replay can set state only before the first frame");
-      if (const FieldRange range = RangeOf(w[1]); !range.holds(*number_at(2)))
-        return fail(w[1] + " takes " + std::to_string(range.min) + " to " + std::to_string(range.max));
-      script.sets.emplace_back(w[1], *number_at(2));
-    } else if (c == "mouse" && number_at(1) && number_at(2)) {
-      input.pointer.x = *number_at(1);
-      input.pointer.y = *number_at(2);
-    } else if (c == "press" || c == "release") {
-      input.pointer.leftDown = c == "press";
-    } else if (c == "escape") {
-      escapeNext = true;
-    } else if (c == "close") {
-      script.endsWithClose = true;
-      break;
-    } else if (c == "clock" && w.size() == 3) {
-      DateTime& t = input.clock;
-      if (std::sscanf(w[1].c_str(), "%d-%d-%d", &t.year, &t.month, &t.day) != 3 ||
-          std::sscanf(w[2].c_str(), "%d:%d:%d", &t.hour, &t.minute, &t.second) != 3)
-        return fail("clock wants YYYY-MM-DD HH:MM:SS");
-    } else if (c == "run" && number_at(1) && *number_at(1) >= 0) {
-      if (*number_at(1) > kMaxRunFrames) return fail("run takes at most " + std::to_string(kMaxRunFrames) + " frames");
-      AddFrames(script, input, *number_at(1), escapeNext);
-    } else if (c == "click" && number_at(1) && number_at(2)) {
-      input.pointer.x = *number_at(1);
-      input.pointer.y = *number_at(2);
-      AddFrames(script, input, 1, escapeNext);
-      input.pointer.leftDown = true;
-      AddFrames(script, input, 1, escapeNext);
-      input.pointer.leftDown = false;
-      AddFrames(script, input, 1, escapeNext);
-    } else if (c.starts_with("expect") || c == "shot" || c == "dump" || c == "draws" || c == "random") {
-      // checks and pictures belong to headless runs; a replay only shows the play
-    } else {
-      return fail("cannot replay \"" + line + "\"");
-    }
+  // The paths a replay may set, and the names of their values, as a fresh game has them.
+  const auto names = std::make_unique<GameState>();
+  const std::vector<StateField> fields = CollectStateFields(*names);
+  ReplayReader reader(script);
+  ScriptProgress progress;
+  if (!PlayScript(in, fields, reader, progress, error)) {
+    error = path + ":" + std::to_string(progress.line) + ": " + error;
+    return false;
   }
-  if (commands == 0) {
+  if (progress.commands == 0) {
     error = path + ": holds no command; there is nothing to replay";
     return false;
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/script_support.h"
+#include "script/script_language.h"
 #include "platform/frame_input.h"
 
 namespace zalmoa {

@@ -1,9 +1,10 @@
 // A recorded session replays headless to the very same state, frame for frame, and reads back as the
 // input it was made from.
-#include "app/session_recording.h"
+#include "script/session_recording.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
+#include "script/scenario_runner.h"
 
 namespace zalmoa {
 namespace {
@@ -135,6 +137,95 @@ TEST(SessionRecording, AFullDiskMakesTheRecordingFail) {
   }
   EXPECT_FALSE(recorder.healthy()) << "the writes filled more than a buffer and were not checked";
   EXPECT_FALSE(recorder.Finish(true));
+}
+
+// Into a battle of stage 1, then clicks on the field, the portraits and the rows now and then.
+std::vector<FrameInput> BattleInput() {
+  constexpr PointerState kClicks[] = {{325, 125}, {500, 125}, {150, 125}, {60, 200}, {60, 250}, {325, 125}};
+  std::vector<FrameInput> frames(1500);
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const std::size_t slot = i / 40 % std::size(kClicks);
+    frames[i].pointer = i < 40 ? PointerState{100, 150} : kClicks[slot];
+    frames[i].pointer.leftDown = i % 40 == 3;
+    frames[i].clock = {2026, 5, 6, 21, 30, static_cast<int>(i / 60 % 60)};
+  }
+  return frames;
+}
+
+// Feeds the frames to a game; `afterFrame` sees it after each.
+template <class Watch>
+void Play(testing::HeadlessGame& run, const std::vector<FrameInput>& frames, Watch afterFrame) {
+  for (const FrameInput& input : frames) {
+    run.platform->SetPointer(input.pointer.x, input.pointer.y);
+    run.platform->SetButton(input.pointer.leftDown);
+    run.platform->SetClock(input.clock);
+    ASSERT_TRUE(run.Run(1));
+    afterFrame(input);
+  }
+}
+
+// The status of a headless run of the text.
+int Replay(const std::string& text) {
+  const std::string dir = testing::MakeTempDir();
+  std::ofstream(dir + "/replay.txt") << text;
+  PlatformConfig config;
+  config.assetDir = dir;
+  config.saveDir = dir;
+  const int status = RunScenario(config, (dir + "/replay.txt").c_str());
+  std::filesystem::remove_all(dir);
+  return status;
+}
+
+// The text with `lines` put before its last `run`, which the game plays in battle.
+std::string ChangedBeforeLastRun(std::string text, const std::string& lines) {
+  const std::size_t at = text.rfind("\nrun ");
+  return at == std::string::npos ? std::string() : text.insert(at + 1, lines);
+}
+
+constexpr const char* kNewScenery = "set bg.cloudTimer 1\nset bg.pillar.0.x 123\n";
+constexpr const char* kChangedRule = "set progress 12\n";
+
+// A recording's fingerprints cover the rules: scenery changed in the middle of a battle leaves it
+// replaying, a changed rule field does not.
+TEST(RecordingFingerprint, CoversTheRulesAndNotTheScenery) {
+  testing::HeadlessGame run(99);
+  ASSERT_TRUE(run.Start());
+  const std::string file = run.saveDir + "/session.txt";
+  SessionRecorder recorder;
+  ASSERT_TRUE(recorder.Open(file));
+  recorder.Begin(*run.game, 99);
+  Play(run, BattleInput(), [&](const FrameInput& input) { recorder.Frame(input); });
+  ASSERT_TRUE(recorder.Finish(true));
+  ASSERT_EQ(run.game->scene, Scene::Battle) << "the last run must be played in battle";
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_NE(text.find("\nfingerprint rules\n"), std::string::npos);
+
+  EXPECT_EQ(Replay(text), 0);
+  EXPECT_EQ(Replay(ChangedBeforeLastRun(text, kNewScenery)), 0);
+  EXPECT_EQ(Replay(ChangedBeforeLastRun(text, kChangedRule)), 1);
+}
+
+// A recording made before the scenery was told apart names no kind: its fingerprints are of every
+// field, so it replays while the scenery stays as it was recorded.
+TEST(RecordingFingerprint, ARecordingThatNamesNoKindCoversEveryField) {
+  testing::HeadlessGame run(99);
+  ASSERT_TRUE(run.Start());
+  const std::vector<StateField> fields = CollectStateFields(*run.game);
+  std::string text = std::string(kRecordingFirstLine) + " Replay it with: zalmoa --headless THIS-FILE\nseed 99\n";
+  Play(run, BattleInput(), [&](const FrameInput& input) {
+    char frame[160];
+    std::snprintf(frame, sizeof frame, "mouse %d %d\n%s\nclock %04d-%02d-%02d %02d:%02d:%02d\nrun 1\nexpect-state-hash %016llx\n",
+                  input.pointer.x, input.pointer.y, input.pointer.leftDown ? "press" : "release", input.clock.year,
+                  input.clock.month, input.clock.day, input.clock.hour, input.clock.minute, input.clock.second,
+                  static_cast<unsigned long long>(StateHash(fields)));
+    text += frame;
+  });
+  ASSERT_EQ(run.game->scene, Scene::Battle);
+
+  EXPECT_EQ(Replay(text), 0);
+  EXPECT_EQ(Replay(ChangedBeforeLastRun(text, kNewScenery)), 1);
+  EXPECT_EQ(Replay(ChangedBeforeLastRun(text, kChangedRule)), 1);
 }
 
 }  // namespace

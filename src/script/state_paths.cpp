@@ -1,4 +1,4 @@
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 #include <cstdio>
 
@@ -17,6 +17,9 @@ void VisitStatePaths(GameState& game, StatePathVisitor& visit) {
   VisitProgressPaths(game, visit);
   VisitBoxPaths(game, visit);
   VisitBattlePaths(game, visit);
+  // The landscape behind a duel is scenery through and through.
+  const StatePathVisitor::Decoration scenery(visit);
+  VisitBackgroundPaths(game.bg, visit);
 }
 
 void VisitShellPaths(GameState& game, StatePathVisitor& visit) {

@@ -7,9 +7,9 @@
 #include <array>
 #include <vector>
 
-#include "app/script_support.h"
 #include "battle/battle.h"
 #include "headless_fixture.h"
+#include "script/state_fields.h"
 
 namespace zalmoa::testing {
 namespace {

@@ -1,22 +1,12 @@
-#include "app/script_support.h"
+#include "script/state_fields.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "game/game_state.h"
-#include "app/state_paths.h"
+#include "script/state_paths.h"
 
 namespace zalmoa {
 namespace {
-
-class FieldCollector final : public StatePathVisitor {
- public:
-  std::vector<StateField> fields;
-  void Field(std::string_view path, int& value) override { fields.push_back({std::string(path), &value}); }
-
- protected:
-  void EnumField(std::string_view path, void* fourBytes) override { fields.push_back({std::string(path), fourBytes}); }
-};
 
 enum class Match { Exact, Prefix, Suffix };
 
@@ -24,17 +14,24 @@ struct RangeRow {
   Match match;
   std::string_view text;
   FieldRange range;
+  const ValueNames* names = nullptr;  // for an int field that holds a skill or an element
 };
 
 constexpr int kAnyCount = 1'000'000;
 constexpr FieldRange kSkill = {0, kSkillIndexCount - 1};
 constexpr FieldRange kElement = {0, kElementCount - 1};
+constexpr const ValueNames* kSkillNames = &kValueNames<Skill>;
 
 constexpr RangeRow kFieldRanges[] = {
-    {Match::Suffix, ".skill", kSkill},
-    {Match::Exact, "battle.currentSkill", kSkill},
-    {Match::Exact, "battle.lastDestroyed", kSkill},
-    {Match::Prefix, "box.lastValidColumn.", kSkill},
+    {Match::Suffix, ".skill", kSkill, kSkillNames},
+    {Match::Exact, "battle.currentSkill", kSkill, kSkillNames},
+    {Match::Exact, "battle.lastDestroyed", kSkill, kSkillNames},
+    {Match::Prefix, "battle.columnBackup.", kSkill, kSkillNames},
+    {Match::Prefix, "battle.opponentDeck.", kSkill, kSkillNames},
+    {Match::Prefix, "battle.mirrorColumn.", kSkill, kSkillNames},
+    {Match::Prefix, "box.lastValidColumn.", kSkill, kSkillNames},
+    {Match::Prefix, "result.rewardSlots.", kSkill, kSkillNames},
+    {Match::Prefix, "result.rouletteIds.", kSkill, kSkillNames},
     {Match::Prefix, "owned.", {0, 99}},
     {Match::Prefix, "available.", {0, 99}},
     {Match::Exact, "scene", {1, 8}},
@@ -45,7 +42,7 @@ constexpr RangeRow kFieldRanges[] = {
     {Match::Exact, "battle.commandKind", {0, 20}},
     {Match::Exact, "battle.pendingElement", kElement},
     {Match::Exact, "battle.nullifiedBy", kElement},
-    {Match::Suffix, ".cancelMark", kElement},
+    {Match::Suffix, ".cancelMark", kElement, &kValueNames<Element>},
     {Match::Exact, "battle.hoverTarget", {0, 3}},
     {Match::Exact, "battle.selectedRow", {0, kNoRow}},
     {Match::Exact, "battle.targetRow", {0, kRowCount}},
@@ -60,61 +57,41 @@ constexpr RangeRow kFieldRanges[] = {
     {Match::Exact, "clock.year", {1, 9999}},
 };
 
-}  // namespace
-
-FieldRange RangeOf(std::string_view path) {
+const RangeRow* RowOf(std::string_view path) {
   for (const RangeRow& row : kFieldRanges) {
     const bool matches = row.match == Match::Exact    ? path == row.text
                          : row.match == Match::Prefix ? path.starts_with(row.text)
                                                       : path.ends_with(row.text);
-    if (matches) return row.range;
+    if (matches) return &row;
   }
-  return {-kAnyCount, kAnyCount};
+  return nullptr;
 }
 
-bool TokeniseScriptLine(const std::string& line, std::vector<std::string>& words, std::string& error) {
-  words.clear();
-  std::size_t i = 0;
-  const auto blank = [&](std::size_t at) { return line[at] == ' ' || line[at] == '\t' || line[at] == '\r'; };
-  while (i < line.size()) {
-    if (blank(i)) {
-      ++i;
-      continue;
-    }
-    if (line[i] == '#') break;
-    if (line[i] == '"') {
-      const std::size_t close = line.find('"', i + 1);
-      if (close == std::string::npos) {
-        error = "unclosed quote";
-        return false;
-      }
-      words.push_back(line.substr(i + 1, close - i - 1));
-      i = close + 1;
-      continue;
-    }
-    std::size_t end = i;
-    while (end < line.size() && !blank(end)) ++end;
-    words.push_back(line.substr(i, end - i));
-    i = end;
+class FieldCollector final : public StatePathVisitor {
+ public:
+  std::vector<StateField> fields;
+  void Field(std::string_view path, int& value) override {
+    const RangeRow* row = RowOf(path);
+    Add(path, &value, row ? row->names : nullptr);
   }
-  return true;
-}
 
-std::optional<int> ParseScriptInt(std::string_view s) {
-  int v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size()) return std::nullopt;
-  return v;
-}
+ protected:
+  void EnumField(std::string_view path, void* fourBytes, const ValueNames& names) override {
+    Add(path, fourBytes, &names);
+  }
 
-std::optional<std::uint64_t> ParseSeed(std::string_view s) {
-  long long v = 0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (ec != std::errc{} || end != s.data() + s.size() || v < 0) return std::nullopt;
-  return static_cast<std::uint64_t>(v);
-}
+ private:
+  void Add(std::string_view path, void* field, const ValueNames* names) {
+    fields.push_back({std::string(path), field, RangeOf(path), names, visitingDecoration()});
+  }
+};
 
-bool IsSessionRecording(std::string_view firstLine) { return firstLine.starts_with(kRecordingFirstLine); }
+}  // namespace
+
+FieldRange RangeOf(std::string_view path) {
+  const RangeRow* row = RowOf(path);
+  return row ? row->range : FieldRange{-kAnyCount, kAnyCount};
+}
 
 int StateField::read() const {
   int v;
@@ -136,9 +113,10 @@ const StateField* FindStateField(const std::vector<StateField>& fields, std::str
   return nullptr;
 }
 
-std::uint64_t StateHash(const std::vector<StateField>& fields) {
+std::uint64_t StateHash(const std::vector<StateField>& fields, Fingerprint kind) {
   std::uint64_t hash = 0xCBF29CE484222325ull;  // FNV-1a over the values in order
   for (const StateField& f : fields) {
+    if (kind == Fingerprint::Rules && f.decoration) continue;
     const auto v = static_cast<std::uint32_t>(f.read());
     for (int shift = 0; shift < 32; shift += 8) {
       hash ^= (v >> shift) & 0xFF;

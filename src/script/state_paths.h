@@ -1,0 +1,66 @@
+// Names for the fields of GameState, so scenario scripts can set and check them ("battle.phase",
+// "player.row.3.skill"). Each part of the game lists its own fields; a field is a rule field unless
+// it is visited as decoration.
+#pragma once
+
+#include <string_view>
+#include <type_traits>
+
+#include "game/scene_names.h"
+#include "background/background_names.h"
+#include "battle/rules/duel_names.h"
+#include "catalogue/skill_names.h"
+#include "script/value_names.h"
+
+namespace zalmoa {
+
+struct GameState;
+
+class StatePathVisitor {
+ public:
+  virtual ~StatePathVisitor() = default;
+  virtual void Field(std::string_view path, int& value) = 0;
+
+  // An enumeration's field is written and read as its number or by the names of its table.
+  template <class E>
+    requires std::is_enum_v<E> && (sizeof(E) == sizeof(int))
+  void Field(std::string_view path, E& value) {
+    EnumField(path, &value, kValueNames<E>);
+  }
+
+  // "player.row.%d.skill" with index i, for arrays.
+  void Indexed(const char* pattern, int index, int& value);
+
+  // The fields visited while one of these lives are decoration: what the player sees, never what
+  // decides a duel. A recording's fingerprint leaves them out, so new scenery never breaks one.
+  class Decoration {
+   public:
+    explicit Decoration(StatePathVisitor& visit) : visit_(visit), outer_(visit.decoration_) { visit.decoration_ = true; }
+    ~Decoration() { visit_.decoration_ = outer_; }
+    Decoration(const Decoration&) = delete;
+    Decoration& operator=(const Decoration&) = delete;
+
+   private:
+    StatePathVisitor& visit_;
+    bool outer_;
+  };
+  bool visitingDecoration() const { return decoration_; }
+
+ protected:
+  // An enum with a 32-bit underlying type, stored as its number.
+  virtual void EnumField(std::string_view path, void* fourBytes, const ValueNames& names) = 0;
+
+ private:
+  bool decoration_ = false;
+};
+
+// Every field of the run, in a stable order.
+void VisitStatePaths(GameState& game, StatePathVisitor& visit);
+
+// The groups' own lists.
+void VisitShellPaths(GameState& game, StatePathVisitor& visit);
+void VisitBattlePaths(GameState& game, StatePathVisitor& visit);
+void VisitProgressPaths(GameState& game, StatePathVisitor& visit);
+void VisitBoxPaths(GameState& game, StatePathVisitor& visit);
+
+}  // namespace zalmoa
