@@ -13,6 +13,7 @@
 #include "app/script_support.h"
 #include "app/session_recording.h"
 #include "app/settings.h"
+#include "lab/lab_main.h"
 #include "platform/asset_check.h"
 
 #ifndef ZALMOA_NO_SDL
@@ -138,6 +139,7 @@ int RunHeadless(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   using namespace zalmoa;
+  if (argc >= 2 && std::strcmp(argv[1], "lab") == 0) return lab::RunLabCommand(argc - 1, argv + 1);
   CommandLine cl = ParseCommandLine(argc, argv);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "zalmoa: %s (try --help)\n", cl.error.c_str());
