@@ -1,5 +1,6 @@
 #include "lab/lab_main.h"
 
+#include <chrono>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -86,6 +87,7 @@ std::optional<LabInput> GatherInput(const LabOptions& o, int& exitCode) {
 
 int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattle> players) {
   ProgressBar bar(stderrIsTerminal());
+  const auto start = std::chrono::steady_clock::now();
   std::vector<StageSummary> summaries;
   for (const int stage : in.stages) {
     std::vector<LabBattleSpec> specs(static_cast<std::size_t>(o.battles));
@@ -98,6 +100,10 @@ int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattl
   bar.Clear();
   std::printf("column %s, policy %s, seed %llu\n%s", FormatColumn(in.column).c_str(), std::string(policyName(o.policy)).c_str(),
               static_cast<unsigned long long>(o.seed), FormatTable(summaries).c_str());
+  const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const long played = o.battles * static_cast<long>(in.stages.size());
+  std::printf("%ld battles in %.1f s: %.0f battles per second on %zu thread(s)\n", played, took,
+              took > 0 ? static_cast<double>(played) / took : 0.0, players.size());
   const RunDescription run{in.column, o.policy, o.seed, o.battles};
   std::string error;
   if (!o.jsonPath.empty() && !WriteTextFile(o.jsonPath, FormatJson(run, summaries), error)) {
