@@ -85,6 +85,11 @@ std::optional<LabInput> GatherInput(const LabOptions& o, int& exitCode) {
   return in;
 }
 
+// Battle `index` (0..) of a run on one stage: the export asks for the very battle the run played.
+LabBattleSpec BattleOfRun(const LabOptions& o, const LabInput& in, int stage, long index) {
+  return {in.column, stage, in.progress, battleSeed(o.seed, stage, index), o.policy};
+}
+
 int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattle> players) {
   ProgressBar bar(stderrIsTerminal());
   const auto start = std::chrono::steady_clock::now();
@@ -92,7 +97,7 @@ int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattl
   for (const int stage : in.stages) {
     std::vector<LabBattleSpec> specs(static_cast<std::size_t>(o.battles));
     for (long i = 0; i < o.battles; ++i)
-      specs[static_cast<std::size_t>(i)] = {in.column, stage, in.progress, battleSeed(o.seed, stage, i), o.policy};
+      specs[static_cast<std::size_t>(i)] = BattleOfRun(o, in, stage, i);
     const std::string label = "stage " + std::to_string(stage);
     const auto results = PlayBattles(specs, players, [&](long done, long total) { bar.Show(label, done, total); });
     summaries.push_back(Summarise(stage, results));
@@ -133,7 +138,7 @@ int RunSuggest(const LabOptions& o, const LabInput& in, std::span<const PlayBatt
     if (shown) std::fprintf(stderr, "\rcolumns tried %ld, best so far %.1f %%   ", evaluations, 100 * rate);
   });
   if (shown) std::fprintf(stderr, "\r\033[K");
-  std::printf("stage %d, %ld battles per column, policy %s, seed %llu: %ld columns tried, %d better ones taken\n", o.stage,
+  std::printf("stage %d, %ld battles per column, policy %s, seed %llu: %ld columns tried, %d taken as better\n", o.stage,
               o.battles, std::string(policyName(o.policy)).c_str(), static_cast<unsigned long long>(o.seed), out.evaluations,
               out.accepted);
   const auto line = [](const char* name, const Column& column, const StageSummary& s) {
@@ -183,7 +188,7 @@ int RunLab(std::span<const std::string_view> args, const LabBackend& backend) {
   try {
     if (o.mode == LabMode::Export) {
       const int stage = in->stages.front();
-      const LabBattleSpec spec{in->column, stage, in->progress, battleSeed(o.seed, stage, o.exportBattle - 1), o.policy};
+      const LabBattleSpec spec = BattleOfRun(o, *in, stage, o.exportBattle - 1);
       LabBattleResult result;
       if (!backend.exportBattle(spec, o.exportBattle, o.exportPath, result, error)) {
         std::fprintf(stderr, "zalmoa lab: %s\n", error.c_str());

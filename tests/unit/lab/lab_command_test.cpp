@@ -105,5 +105,31 @@ TEST_F(LabCommand, ARunReadsTheSaveAndNeverChangesIt) {
   EXPECT_EQ(ReadAll(dir + "/lab.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// Battle I of a run, exported, is the battle the run's table counted: with one battle the table's
+// wins and turns are that battle's.
+TEST_F(LabCommand, TheExportedBattleIsTheOneTheRunPlayed) {
+  const std::string run = "--save-dir " + saveDir + " --stage 2 --seed 31 --threads 1 ";
+  for (const long battles : {1L, 2L}) {
+    const Outcome table = Lab(run + "--battles " + std::to_string(battles));
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const std::string file = dir + "/battle.txt";
+    const Outcome exported = Lab(run + "--export-battle " + std::to_string(battles) + " " + file);
+    ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    // "battle 2 of stage 2: won after 9 turns; written to ..."
+    const std::size_t after = exported.out.find(" after ");
+    ASSERT_NE(after, std::string::npos) << exported.out;
+    const bool won = exported.out.find(": won after") != std::string::npos;
+    const int turns = std::stoi(exported.out.substr(after + 7));
+    if (battles == 1) {
+      char row[64];
+      std::snprintf(row, sizeof row, "    2         1        %d ", won ? 1 : 0);
+      EXPECT_NE(table.out.find(row), std::string::npos) << table.out;
+      EXPECT_NE(table.out.find(" " + std::to_string(turns) + ".0  "), std::string::npos) << table.out;  // mean turns
+    }
+    const std::string replay = std::string(ZALMOA_ZALMOA_EXE) + " --headless --save-dir " + dir + " " + file + " >/dev/null";
+    EXPECT_EQ(std::system(replay.c_str()), 0);
+  }
+}
+
 }  // namespace
 }  // namespace zalmoa::lab
