@@ -95,12 +95,9 @@ int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattl
   const auto start = std::chrono::steady_clock::now();
   std::vector<StageSummary> summaries;
   for (const int stage : in.stages) {
-    std::vector<LabBattleSpec> specs(static_cast<std::size_t>(o.battles));
-    for (long i = 0; i < o.battles; ++i)
-      specs[static_cast<std::size_t>(i)] = BattleOfRun(o, in, stage, i);
     const std::string label = "stage " + std::to_string(stage);
-    const auto results = PlayBattles(specs, players, [&](long done, long total) { bar.Show(label, done, total); });
-    summaries.push_back(Summarise(stage, results));
+    summaries.push_back(PlayStage(stage, o.battles, [&](long i) { return BattleOfRun(o, in, stage, i); }, players,
+                                  [&](long done, long total) { bar.Show(label, done, total); }));
   }
   bar.Clear();
   std::printf("column %s, policy %s, seed %llu\n%s", FormatColumn(in.column).c_str(), std::string(policyName(o.policy)).c_str(),

@@ -68,4 +68,18 @@ std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSpec>& specs
   return results;
 }
 
+StageSummary PlayStage(int stage, long count, const std::function<LabBattleSpec(long)>& battle,
+                       std::span<const PlayBattle> players, const ProgressReport& progress, long block) {
+  StageTally tally;
+  std::vector<LabBattleSpec> specs;
+  for (long first = 0; first < count; first += block) {
+    specs.clear();
+    for (long i = first; i < std::min(count, first + block); ++i) specs.push_back(battle(i));
+    ProgressReport blockProgress;
+    if (progress) blockProgress = [&](long done, long) { progress(first + done, count); };
+    for (const LabBattleResult& r : PlayBattles(specs, players, blockProgress)) tally.Add(r);
+  }
+  return tally.Summary(stage);
+}
+
 }  // namespace zalmoa::lab

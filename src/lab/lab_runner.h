@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lab/lab_battle.h"
+#include "lab/lab_stats.h"
 
 namespace zalmoa::lab {
 
@@ -20,5 +21,11 @@ std::vector<PlayBattle> MakePlayers(const MakeBattlePlayer& makePlayer, int thre
 // Each player plays on a thread of its own.
 std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSpec>& specs, std::span<const PlayBattle> players,
                                          const ProgressReport& progress = {});
+
+// Battles 0..count-1 of one stage, played in blocks and tallied in battle order, so a run of a
+// million keeps no more than a block of results. `battle` gives the spec of a battle number.
+inline constexpr long kBattleBlock = 8192;
+StageSummary PlayStage(int stage, long count, const std::function<LabBattleSpec(long)>& battle,
+                       std::span<const PlayBattle> players, const ProgressReport& progress = {}, long block = kBattleBlock);
 
 }  // namespace zalmoa::lab

@@ -25,41 +25,50 @@ double gainZ(long winsA, long battlesA, long winsB, long battlesB) {
   return (pB - pA) / spread;
 }
 
-StageSummary Summarise(int stage, std::span<const LabBattleResult> results) {
+void StageTally::Add(const LabBattleResult& r) {
+  ++battles_;
+  refused_ += r.refusedCommands;
+  if (!r.finished) {
+    ++unfinished_;
+    return;
+  }
+  turns_.push_back(r.turns);
+  if (!r.won) return;
+  ++wins_;
+  for (std::size_t k = 0; k < usesInWins_.size(); ++k) usesInWins_[k] += r.skillUses[k];
+}
+
+StageSummary StageTally::Summary(int stage) const {
   StageSummary s;
   s.stage = stage;
-  s.battles = static_cast<long>(results.size());
-  std::vector<int> turns;
-  turns.reserve(results.size());
-  std::array<long, kSkillIndexCount> usesInWins{};
-  for (const LabBattleResult& r : results) {
-    s.refused += r.refusedCommands;
-    if (!r.finished) {
-      ++s.unfinished;
-      continue;
-    }
-    turns.push_back(r.turns);
-    if (!r.won) continue;
-    ++s.wins;
-    for (std::size_t k = 0; k < usesInWins.size(); ++k) usesInWins[k] += r.skillUses[k];
-  }
-  s.winRate = s.battles > 0 ? static_cast<double>(s.wins) / static_cast<double>(s.battles) : 0;
-  s.interval = wilsonInterval(s.wins, s.battles);
-  if (!turns.empty()) {
+  s.battles = battles_;
+  s.wins = wins_;
+  s.unfinished = unfinished_;
+  s.refused = refused_;
+  s.winRate = battles_ > 0 ? static_cast<double>(wins_) / static_cast<double>(battles_) : 0;
+  s.interval = wilsonInterval(wins_, battles_);
+  if (!turns_.empty()) {
     double sum = 0;
-    for (const int t : turns) sum += t;
-    s.meanTurns = sum / static_cast<double>(turns.size());
-    std::sort(turns.begin(), turns.end());
-    const auto rank = static_cast<std::size_t>(std::ceil(0.9 * static_cast<double>(turns.size())));
-    s.p90Turns = turns[std::max<std::size_t>(rank, 1) - 1];
+    for (const int t : turns_) sum += t;
+    s.meanTurns = sum / static_cast<double>(turns_.size());
+    std::vector<int> sorted = turns_;
+    std::sort(sorted.begin(), sorted.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(0.9 * static_cast<double>(sorted.size())));
+    s.p90Turns = sorted[std::max<std::size_t>(rank, 1) - 1];
   }
   for (SkillId k = 1; k <= kSkillCount; ++k)
-    if (usesInWins[static_cast<std::size_t>(k)] > 0) s.decisive.emplace_back(k, usesInWins[static_cast<std::size_t>(k)]);
+    if (usesInWins_[static_cast<std::size_t>(k)] > 0) s.decisive.emplace_back(k, usesInWins_[static_cast<std::size_t>(k)]);
   // Most used first; among equals the lower skill number, so the order never depends on sorting.
   std::sort(s.decisive.begin(), s.decisive.end(),
             [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
   if (s.decisive.size() > 3) s.decisive.resize(3);
   return s;
+}
+
+StageSummary Summarise(int stage, std::span<const LabBattleResult> results) {
+  StageTally tally;
+  for (const LabBattleResult& r : results) tally.Add(r);
+  return tally.Summary(stage);
 }
 
 }  // namespace zalmoa::lab

@@ -36,6 +36,18 @@ struct StageSummary {
   std::vector<std::pair<SkillId, long>> decisive;  // most used in won battles, at most three
 };
 
+// Battles added one at a time, so a long run need not keep every result.
+class StageTally {
+ public:
+  void Add(const LabBattleResult& result);
+  StageSummary Summary(int stage) const;
+
+ private:
+  long battles_ = 0, wins_ = 0, unfinished_ = 0, refused_ = 0;
+  std::vector<int> turns_;  // of the finished battles
+  std::array<long, kSkillIndexCount> usesInWins_{};
+};
+
 StageSummary Summarise(int stage, std::span<const LabBattleResult> results);
 
 }  // namespace zalmoa::lab

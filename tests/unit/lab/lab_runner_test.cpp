@@ -51,6 +51,25 @@ TEST(LabRunner, ResultsDoNotDependOnTheThreadCount) {
   EXPECT_LT(s.wins, 200);
 }
 
+TEST(LabRunner, AStagePlayedInBlocksIsTheStagePlayedAtOnce) {
+  const auto specs = Specs(1000, 4);
+  const auto battle = [&](long i) { return specs[static_cast<std::size_t>(i)]; };
+  const auto players = MakePlayers([] { return FakeBattles([](const Column&) { return 0.3; }); }, 2);
+  const StageSummary whole = Summarise(4, PlayBattles(specs, players));
+  long last = 0;
+  const StageSummary blocks = PlayStage(4, 1000, battle, players, [&](long done, long total) {
+    EXPECT_GE(done, last);  // the count runs on across the blocks
+    EXPECT_EQ(total, 1000);
+    last = done;
+  }, 7);
+  EXPECT_EQ(last, 1000);
+  EXPECT_EQ(blocks.wins, whole.wins);
+  EXPECT_EQ(blocks.battles, 1000);
+  EXPECT_EQ(blocks.meanTurns, whole.meanTurns);
+  EXPECT_EQ(blocks.p90Turns, whole.p90Turns);
+  EXPECT_EQ(blocks.decisive, whole.decisive);
+}
+
 TEST(LabRunner, ProgressIsReportedUpToTheEnd) {
   const auto specs = Specs(50, 1);
   long last = -1, total = 0;
