@@ -135,6 +135,7 @@ void PrintUsage() {
   std::printf(
       "Usage: zalmoa [OPTIONS]\n"
       "       zalmoa --headless [OPTIONS] SCRIPT\n"
+      "       zalmoa lab [OPTIONS]      (the deck lab: see zalmoa lab --help)\n"
       "\n"
       "ザルモア回廊 1.2, a skill-duel game.\n"
       "\n"

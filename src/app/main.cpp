@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "game/game_state.h"
 #include "app/settings.h"
+#include "lab/lab_main.h"
 #include "platform/asset_check.h"
 #include "script/scenario_runner.h"
 #include "script/session_recording.h"
@@ -138,6 +139,7 @@ int RunHeadless(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   using namespace zalmoa;
+  if (argc >= 2 && std::strcmp(argv[1], "lab") == 0) return lab::RunLabCommand(argc - 1, argv + 1);
   CommandLine cl = ParseCommandLine(argc, argv);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "zalmoa: %s (try --help)\n", cl.error.c_str());

@@ -125,9 +125,9 @@ const Deck& stageDeck(int table, int stage) {
 
 const Deck& extraDeck(int row) { return ExtraDecks[static_cast<std::size_t>(row)]; }
 
-Deck DealDeck(int stage, int progress, Platform& platform) {
-  const int table = platform.Random(kStageDeckTables - 1);
-  if (stage == kExtraStage) return extraDeck(platform.Random(kExtraDeckRows - 1));
+Deck DealDeck(int stage, int progress, RuleEnv& env) {
+  const int table = env.Random(kStageDeckTables - 1);
+  if (stage == kExtraStage) return extraDeck(env.Random(kExtraDeckRows - 1));
   if (stage == progress) return stageDeck(kFrontierTable, stage);
   return stageDeck(table, stage);
 }

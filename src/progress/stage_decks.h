@@ -4,11 +4,10 @@
 
 #include <array>
 
+#include "battle/rules/rule_env.h"
 #include "catalogue/skill_catalogue.h"
 
 namespace zalmoa {
-
-class Platform;
 
 inline constexpr int kDeckRows = 10;
 inline constexpr int kStageDeckTables = 4;
@@ -25,6 +24,6 @@ const Deck& extraDeck(int row);
 // The opponent's ten skills for a stage 1..17. Draws the table 0..3 first, always; the stage at the
 // progress mark (the frontier) takes StageDecks 2 whatever was drawn, and the extra stage then draws
 // one of the ExtraDecks, frontier or not.
-Deck DealDeck(int stage, int progress, Platform& platform);
+Deck DealDeck(int stage, int progress, RuleEnv& env);
 
 }  // namespace zalmoa

@@ -14,8 +14,8 @@
 namespace zalmoa {
 namespace {
 
-constexpr int kTimeStep = 5;      // t runs 5, 10, 15 ...: one letter every second frame
-constexpr int kLastTime = 400;    // the battle begins once t has passed this
+constexpr int kTimeStep = kIntroTimeStep;
+constexpr int kLastTime = kIntroLastTime;
 constexpr int kMusicTime = 300;
 constexpr int kTypingFontSize = 14;
 constexpr int kFontSizeAfter = 12;

@@ -5,6 +5,12 @@ namespace zalmoa {
 
 class Platform;
 
+// The intro's clock t runs 5, 10, 15 … (in the battle's phaseTimer), one letter every second
+// frame; the battle begins once t has passed 400, so the intro lasts 81 frames counted from the
+// frame the stage was clicked, and the battle's first frame is the one after.
+inline constexpr int kIntroTimeStep = 5;
+inline constexpr int kIntroLastTime = 400;
+
 // The intro is the only screen that writes at sizes other than 12: its phrase and the stage labels
 // are made ready at start-up at every size it uses, so that no intro frame has to rasterise a glyph.
 

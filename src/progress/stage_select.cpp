@@ -47,33 +47,19 @@ void ResetRowMarks(GameState& game) {
   game.duel.opponent.changedRows.fill(0);
 }
 
-// Three rows of six from x = 20; the box button sits on place 0. A stage beyond progress lies off
-// screen, where it can be neither seen nor clicked; stage 1 and the box are always open.
-void PlaceIcon(StageSelectState& select, int place, int progress) {
-  int& x = select.iconX[static_cast<std::size_t>(place)];
-  int& y = select.iconY[static_cast<std::size_t>(place)];
-  if (place < 3 * kIconsPerRow) {
-    x = 20 + kIconSpacing * (place % kIconsPerRow);
-    y = kRowTops[place / kIconsPerRow];
-  } else if (place == kBoxPlace) {
-    x = 20;
-    y = kRowTops[0];
-  }
-  if (place > progress && place != 1 && place != kBoxPlace) y = kOffScreen;
+// Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
+void PlaceIcons(GameState& game) {
+  StageSelectState& select = game.select;
+  for (int k = 0; k <= kBoxPlace; ++k) PlaceIcon(select, k, game.progress);
+  if (select.hoverIcon >= 1) game.duel.battle.stage = select.hoverIcon;
 }
 
-// Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
-void PlaceAndDrawIcons(GameState& game, Platform& platform) {
-  StageSelectState& select = game.select;
+void DrawIcons(const StageSelectState& select, Platform& platform) {
   for (int k = 0; k <= kBoxPlace; ++k) {
-    PlaceIcon(select, k, game.progress);
     const int x = select.iconX[static_cast<std::size_t>(k)];
     const int y = select.iconY[static_cast<std::size_t>(k)];
     platform.DrawTile(x, y, Sheet::C, k);
-    if (k == select.hoverIcon && k >= 1) {
-      platform.DrawTile(x, y, Sheet::C, kHighlightTiles + k);
-      game.duel.battle.stage = k;
-    }
+    if (k == select.hoverIcon && k >= 1) platform.DrawTile(x, y, Sheet::C, kHighlightTiles + k);
   }
 }
 
@@ -96,6 +82,22 @@ void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
 
 }  // namespace
 
+// Three rows of six from x = 20; the box button sits on place 0. A stage beyond progress lies off
+// screen, where it can be neither seen nor clicked; stage 1 and the box are always open.
+void PlaceIcon(StageSelectState& select, int place, int progress) {
+  int& x = select.iconX[static_cast<std::size_t>(place)];
+  int& y = select.iconY[static_cast<std::size_t>(place)];
+  if (place < 3 * kIconsPerRow) {
+    x = 20 + kIconSpacing * (place % kIconsPerRow);
+    y = kRowTops[place / kIconsPerRow];
+  } else if (place == kBoxPlace) {
+    x = 20;
+    y = kRowTops[0];
+  }
+  if (place > progress && place != 1 && place != kBoxPlace) y = kOffScreen;
+}
+
+
 // Only the first frame of a press picks, so holding the button while sliding onto an icon does
 // nothing. The box button is tested after place 0 beneath it, and so wins.
 void StageSelectPress(GameState& game, Platform&) {
@@ -109,7 +111,8 @@ void StageSelectStep(GameState& game, Platform& platform) {
   ClearBattleLeftovers(game);
   FindHoveredPlace(game);
   ResetRowMarks(game);
-  PlaceAndDrawIcons(game, platform);
+  PlaceIcons(game);
+  DrawIcons(game.select, platform);
   FlickerTitleLetters(game.select, platform);
   DrawOpponentPortrait(platform, game.duel.battle.stage);
 }
@@ -118,7 +121,8 @@ void StageSelectReact(GameState& game, Platform& platform) {
   StageSelectState& select = game.select;
   if (select.clickedIcon >= 1 && select.clickedIcon <= kStageCount) {
     const int stage = select.clickedIcon;
-    StartBattle(game, platform, stage, DealDeck(stage, game.progress, platform));
+    GameRuleEnv env(platform, game.fx);
+    StartBattle(game, platform, stage, DealDeck(stage, game.progress, env));
     select.hoverIcon = select.clickedIcon = 0;
     game.boxScreen.rowCursor = 0;
     game.boxScreen.boxCursor = 0;

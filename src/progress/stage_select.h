@@ -37,4 +37,8 @@ struct StageSelectState {
   std::array<int, kTitleLetters + 1> letterState{};
 };
 
+// Where stage select puts icon `place` (0 the box's place, 1..17 the stages, 19 the box button) for
+// the player's progress; a stage not yet open lies off screen.
+void PlaceIcon(StageSelectState& select, int place, int progress);
+
 }  // namespace zalmoa

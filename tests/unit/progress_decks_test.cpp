@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 
+#include "battle/battle.h"
 #include "headless_fixture.h"
 
 namespace zalmoa::testing {
@@ -39,11 +40,12 @@ const DealCase kDeals[] = {
 TEST(DealDeck, TakesTheTableTheRulesName) {
   HeadlessGame run;
   HeadlessPlatform& platform = *run.platform;
+  GameRuleEnv env(platform, run.game->fx);
   for (const DealCase& c : kDeals) {
     SCOPED_TRACE(c.what);
     for (const int v : c.draws) ASSERT_TRUE(platform.QueueRandom(v));
     ASSERT_TRUE(platform.QueueRandom(0));  // left for whatever comes after the deal
-    EXPECT_EQ(DealDeck(c.stage, c.progress, platform), c.expected);
+    EXPECT_EQ(DealDeck(c.stage, c.progress, env), c.expected);
     // Exactly the draws of the case were taken: the extra stage draws its table first, too.
     EXPECT_EQ(platform.queuedRandomCount(), 1);
     EXPECT_TRUE(platform.randomError().empty()) << platform.randomError();

@@ -1,0 +1,27 @@
+// The deck lab's speed: whole battles of the new-game column against stage 1, played by the
+// opponent policy, reported as battles per second of one core.
+#include <benchmark/benchmark.h>
+
+#include "lab/frame_simulator.h"
+
+namespace zalmoa::lab {
+namespace {
+
+void BM_LabBattle(benchmark::State& state) {
+  FrameSimulator simulator;
+  LabBattleSpec spec{{ShockWave, FireBullet, BubbleAttack, Thunder, Ichimokuren, Sunshine, Moonlight, Meteor, PetalStorm, ThunderDragon},
+                     1, 0, 0, LabPolicy::Opponent};
+  long index = 0, frames = 0;
+  for (auto _ : state) {
+    spec.seed = battleSeed(1, 1, index++);
+    const LabBattleResult result = simulator.Play(spec);
+    frames += result.frames;
+    benchmark::DoNotOptimize(result.turns);
+  }
+  state.SetItemsProcessed(index);  // items per second: battles per second
+  state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(index);
+}
+BENCHMARK(BM_LabBattle)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zalmoa::lab

@@ -1,0 +1,27 @@
+// `zalmoa lab ...`: reads the save (never writes it), checks the input, runs the battles or the
+// search, and reports.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "lab/lab_battle.h"
+
+namespace zalmoa::lab {
+
+// What plays the battles: the real game for the command, a stand-in for tests.
+struct LabBackend {
+  MakeBattlePlayer makePlayer;
+  std::function<bool(const LabBattleSpec&, long battleNumber, const std::string& path, LabBattleResult&, std::string& error)>
+      exportBattle;
+};
+LabBackend GameBackend();
+
+// The words after `lab`. 0 when all went well, 2 for bad input (one line on stderr), 1 when a
+// result could not be written.
+int RunLab(std::span<const std::string_view> args, const LabBackend& backend);
+int RunLabCommand(int argc, char** argv);  // argv[0] is "lab"
+
+}  // namespace zalmoa::lab

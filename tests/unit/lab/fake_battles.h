@@ -1,0 +1,34 @@
+// A stand-in for the game behind the lab's seam: each battle's outcome is a pure function of its
+// spec, so tests of threads, statistics and the search run in microseconds and know the truth.
+#pragma once
+
+#include <cstdint>
+
+#include "lab/lab_battle.h"
+
+namespace zalmoa::lab::testing {
+
+inline std::uint64_t Mix(std::uint64_t z) {
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+// A uniform number in [0, 1) from the battle's seed.
+inline double Uniform(std::uint64_t seed) { return static_cast<double>(Mix(seed) >> 11) / 9007199254740992.0; }
+
+// Wins with a probability given by the column; turns and skill uses follow from the seed.
+template <typename WinChance>
+PlayBattle FakeBattles(WinChance chance) {
+  return [chance](const LabBattleSpec& spec) {
+    LabBattleResult r;
+    r.finished = true;
+    r.won = Uniform(spec.seed) < chance(spec.column);
+    r.turns = 3 + static_cast<int>(Mix(spec.seed ^ 0x1234) % 20);
+    const SkillId used = spec.column[Mix(spec.seed ^ 0x5678) % kColumnRows];
+    if (isSkill(used)) r.skillUses[static_cast<std::size_t>(used)] = 1 + static_cast<int>(Mix(spec.seed) % 3);
+    return r;
+  };
+}
+
+}  // namespace zalmoa::lab::testing
