@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "sheet.h"
+#include "paint/sheet.h"
 
 namespace assetgen {
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "asset_pack.h"
-#include "bmp_writer.h"
+#include "writers/bmp_writer.h"
 #include "file_formats.h"
-#include "mp3_writer.h"
-#include "sheet.h"
-#include "wav_writer.h"
+#include "writers/mp3_writer.h"
+#include "paint/sheet.h"
+#include "writers/wav_writer.h"
 
 using namespace assetcheck;
 
