@@ -2,6 +2,8 @@
 // picture uses: cards, null icons, trails, chains and field objects.
 #pragma once
 
+#include "catalogue/skill_catalogue.h"
+
 namespace assetgen {
 
 struct Rgb {
@@ -13,8 +15,8 @@ Rgb mix(Rgb a, Rgb b, double t);
 Rgb lighter(Rgb c, double t);  // towards white
 Rgb darker(Rgb c, double t);   // towards black
 
-// The game's element numbering: 0 none, 1 physical … 8 magic.
-enum class Element { None = 0, Physical, Fire, Ice, Electric, Wind, Light, Dark, Magic };
+// The game's elements, 0 none, 1 physical … 8 magic, each with its colours below.
+using Element = zalmoa::Element;
 
 struct ElementColours {
   Rgb main;   // frames, gems, icon bodies

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "asset_pack.h"
+#include "catalogue/skill_catalogue.h"
 #include "paint/lettering.h"
 #include "paint/paint.h"
-#include "sheets/skills/skill_table.h"
 
 namespace assetgen {
 namespace {
@@ -90,13 +90,14 @@ void writeSkillCards(const Sheet& b, const std::string& path) {
   cairo_t* cr = cairo_create(out);
   setColour(cr, rgb255(40, 44, 56));
   cairo_paint(cr);
-  for (int id = 1; id <= kSkillCount; ++id) {
+  for (int id = 1; id <= zalmoa::kSkillCount; ++id) {
     const int x = ((id - 1) % cols) * cell, y = ((id - 1) / cols) * (cell + 10);
-    cairo_set_source_surface(cr, shown, x + 10 - (id % 10) * 100.0, y + 4 - (id / 10) * 100.0);
+    const int tile = zalmoa::pictureOf(id);
+    cairo_set_source_surface(cr, shown, x + 10 - (tile % b.columns()) * 100.0, y + 4 - (tile / b.columns()) * 100.0);
     cairo_rectangle(cr, x + 10, y + 4, 100, 100);
     cairo_fill(cr);
     useFace(cr, Face::Gothic, 11);
-    const std::string label = std::to_string(id) + " " + skillCard(id).name;
+    const std::string label = std::to_string(id) + " " + std::string(zalmoa::nameOf(id));
     setColour(cr, {1, 1, 1});
     cairo_move_to(cr, x + 8, y + 120);
     cairo_show_text(cr, label.c_str());

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "asset_pack.h"
-#include "writers/mp3_writer.h"
 #include "sound/synth.h"
+#include "writers/mp3_writer.h"
 #include "writers/wav_writer.h"
 
 namespace assetgen {
@@ -126,8 +126,8 @@ std::vector<std::int16_t> renderBattleTheme() { return finish(battleTheme()); }
 
 std::vector<SoundFile> makeMusic() {
   auto battle = std::async(std::launch::async, [] { return encodeMp3(renderBattleTheme(), kSampleRate, 112); });
-  SoundFile menu{"m1.mp3", encodeMp3(renderMenuTheme(), kSampleRate, 112)};
-  return {menu, {"n28.mp3", battle.get()}};
+  SoundFile menu{zalmoa::fileOf(zalmoa::Music::M1), encodeMp3(renderMenuTheme(), kSampleRate, 112)};
+  return {menu, {zalmoa::fileOf(zalmoa::Music::N28), battle.get()}};
 }
 
 }  // namespace assetgen

@@ -94,19 +94,20 @@ Track drum() {
   return t;
 }
 
-SoundFile wav(const char* name, Track t, double peak) {
+SoundFile wav(zalmoa::Sound sound, Track t, double peak) {
   synth::normalise(t, peak);
   synth::fadeEnds(t, 0.0005, 0.01);
-  return {name, encodeWav(toPcm16(t.samples))};
+  return {zalmoa::fileOf(sound), encodeWav(toPcm16(t.samples))};
 }
 
 }  // namespace
 
 std::vector<SoundFile> makeSoundEffects() {
+  using zalmoa::Sound;
   return {
-      wav("smoke00.wav", hit(), 0.9),        wav("pyoro57_a.wav", heal(), 0.8),
-      wav("buble02.wav", bubble(), 0.75),    wav("bosu10_c.wav", click(), 0.8),
-      wav("mecha10.wav", mechanical(), 0.85), wav("hit06.wav", drum(), 0.95),
+      wav(Sound::Smoke00, hit(), 0.9),         wav(Sound::Pyoro57a, heal(), 0.8),
+      wav(Sound::Buble02, bubble(), 0.75),     wav(Sound::Bosu10c, click(), 0.8),
+      wav(Sound::Mecha10, mechanical(), 0.85), wav(Sound::Hit06, drum(), 0.95),
   };
 }
 

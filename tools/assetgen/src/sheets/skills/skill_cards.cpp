@@ -152,9 +152,9 @@ void drawSkillCards(Sheet& b) {
     setColour(t, rgb255(120, 104, 80));
     cairo_fill(t);
   }
-  for (int id = 1; id <= kSkillCount; ++id) {
+  for (int id = 1; id <= zalmoa::kSkillCount; ++id) {
     const SkillCardInfo& info = skillCard(id);
-    Tile t(b, id);
+    Tile t(b, zalmoa::pictureOf(id));
     cardFrame(t, info.element, false);
     cairo_save(t);
     roundedRect(t, 9, 9, 82, 82, 6);

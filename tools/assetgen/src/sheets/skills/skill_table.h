@@ -1,7 +1,9 @@
-// The 64 skills as their cards show them: name, element colour and the
-// kind of effect (which decides the card's corner badge).
+// The 64 skills as their cards show them: the colour of the card frame and the
+// kind of effect (which decides the card's corner badge). Their ids and names
+// are the game's own, from its skill catalogue.
 #pragma once
 
+#include "catalogue/skill_catalogue.h"
 #include "paint/palette.h"
 
 namespace assetgen {
@@ -9,14 +11,11 @@ namespace assetgen {
 enum class SkillKind { Attack, Heal, Boost, Field, Column, Auto };
 
 struct SkillCardInfo {
-  int id;
-  const char* identifier;
-  const char* name;
+  zalmoa::Skill skill;
   Element element;  // the colour of the card frame
   SkillKind kind;
 };
 
-constexpr int kSkillCount = 64;
 const SkillCardInfo& skillCard(int id);  // id 1..64
 
 }  // namespace assetgen

@@ -1,0 +1,64 @@
+// Every picture, sound and music file the game loads: its file name and, for the pictures, the grid
+// of tiles it is cut into and the size it is drawn at. The game reads its files by these names and the
+// asset generator writes them from the same rows (the build also takes its list of outputs from the
+// quoted file names here), so the two cannot drift apart. It includes nothing of the game, so every layer may include it.
+#pragma once
+
+#include <cstdint>
+
+namespace zalmoa {
+
+// The eleven pictures: seven sprite sheets cut into tiles and four single images (tile 0).
+enum class Sheet : std::uint8_t { A2, C, A, B, D, Suuji, Haikei, Karuta, Karuta3, Butuzou, Karuta4 };
+inline constexpr int kSheetCount = 11;
+
+struct SheetLayout {
+  Sheet sheet;
+  const char* file;
+  const char* name;  // as scenario scripts and draw logs name it
+  int tiles, columns, rows, tileWidth, tileHeight;  // a single image has 1 tile and size 0 × 0 (whole file)
+  // The game's own picture: a sheet's whole grid; a single image at the size the screens are laid out
+  // for (a player's replacement may have any size).
+  int width, height;
+};
+
+inline constexpr SheetLayout kSheetLayouts[kSheetCount] = {
+    {Sheet::A2, "a2.bmp", "a2", 100, 10, 10, 50, 50, 500, 500},
+    {Sheet::C, "c.bmp", "c", 120, 10, 12, 64, 64, 640, 768},
+    {Sheet::A, "a.bmp", "a", 100, 10, 10, 50, 50, 500, 500},
+    {Sheet::B, "b.bmp", "b", 70, 10, 7, 100, 100, 1000, 700},
+    {Sheet::D, "d.bmp", "d", 110, 10, 11, 100, 100, 1000, 1100},
+    {Sheet::Suuji, "suuji.bmp", "suuji", 100, 10, 10, 20, 20, 200, 200},
+    {Sheet::Haikei, "haikei.bmp", "haikei", 100, 10, 10, 64, 64, 640, 640},
+    {Sheet::Karuta, "karuta.bmp", "karuta", 1, 1, 1, 0, 0, 210, 230},
+    {Sheet::Karuta3, "karuta3.bmp", "karuta3", 1, 1, 1, 0, 0, 130, 70},
+    {Sheet::Butuzou, "butuzou.bmp", "butuzou", 1, 1, 1, 0, 0, 80, 80},
+    {Sheet::Karuta4, "karuta4.bmp", "karuta4", 1, 1, 1, 0, 0, 530, 98},
+};
+
+constexpr const SheetLayout& layoutOf(Sheet sheet) { return kSheetLayouts[static_cast<int>(sheet)]; }
+
+// Each row sits at its own index, its tile count is its grid, and a sheet's size is its grid of tiles.
+constexpr bool sheetLayoutsAgree() {
+  for (int i = 0; i < kSheetCount; ++i) {
+    const SheetLayout& l = kSheetLayouts[i];
+    if (static_cast<int>(l.sheet) != i || l.tiles != l.columns * l.rows || l.width <= 0 || l.height <= 0) return false;
+    const bool single = l.tileWidth == 0 && l.tileHeight == 0;
+    if (single ? l.tiles != 1 : l.width != l.columns * l.tileWidth || l.height != l.rows * l.tileHeight) return false;
+  }
+  return true;
+}
+static_assert(sheetLayoutsAgree());
+
+enum class Sound : std::uint8_t { Smoke00, Pyoro57a, Buble02, Bosu10c, Mecha10, Hit06 };
+inline constexpr int kSoundCount = 6;
+inline constexpr const char* kSoundFiles[kSoundCount] = {
+    "smoke00.wav", "pyoro57_a.wav", "buble02.wav", "bosu10_c.wav", "mecha10.wav", "hit06.wav"};
+constexpr const char* fileOf(Sound sound) { return kSoundFiles[static_cast<int>(sound)]; }
+
+enum class Music : std::uint8_t { M1, N28 };
+inline constexpr int kMusicCount = 2;
+inline constexpr const char* kMusicFiles[kMusicCount] = {"m1.mp3", "n28.mp3"};
+constexpr const char* fileOf(Music music) { return kMusicFiles[static_cast<int>(music)]; }
+
+}  // namespace zalmoa
