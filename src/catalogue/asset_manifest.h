@@ -1,5 +1,5 @@
 // Every picture, sound and music file the game loads: its file name and, for the pictures, the grid
-// of tiles it is cut into and the size it is drawn at. The game reads its files by these names and the
+// of tiles it is cut into and the size it is drawn at; and where each opponent's face sits. The game reads its files by these names and the
 // asset generator writes them from the same rows (the build also takes its list of outputs from the
 // quoted file names here), so the two cannot drift apart. It includes nothing of the game, so every layer may include it.
 #pragma once
@@ -49,6 +49,48 @@ constexpr bool sheetLayoutsAgree() {
   return true;
 }
 static_assert(sheetLayoutsAgree());
+
+// Each stage's opponent, 50 × 50 on sheet a or a2: the tile of its idle face. Its other poses sit
+// whole rows below it on the same sheet: the blink one row, the action pose two, the hit pose four.
+struct OpponentPortrait {
+  int stage;
+  Sheet portraitSheet;
+  int portraitTile;
+};
+
+inline constexpr OpponentPortrait kOpponentPortraits[17] = {
+    // stage  portrait
+    {1  , Sheet::A,  1},
+    {2  , Sheet::A,  5},
+    {3  , Sheet::A,  6},
+    {4  , Sheet::A,  7},
+    {5  , Sheet::A,  8},
+    {6  , Sheet::A,  9},
+    {7  , Sheet::A2, 0},
+    {8  , Sheet::A2, 1},
+    {9  , Sheet::A2, 2},
+    {10 , Sheet::A2, 3},
+    {11 , Sheet::A2, 4},
+    {12 , Sheet::A2, 9},
+    {13 , Sheet::A2, 6},
+    {14 , Sheet::A2, 7},
+    {15 , Sheet::A2, 8},
+    {16 , Sheet::A2, 5},
+    {17 , Sheet::A2, 59},
+};
+inline constexpr int kPortraitBlinkRows = 1, kPortraitActionRows = 2, kPortraitHitRows = 4;
+
+// Row k is stage k + 1, and every pose of it lies on its sheet.
+constexpr bool opponentPortraitsAgree() {
+  int stage = 1;
+  for (const OpponentPortrait& o : kOpponentPortraits) {
+    const SheetLayout& l = layoutOf(o.portraitSheet);
+    if (o.stage != stage++ || o.portraitTile < 0 || o.portraitTile + kPortraitHitRows * l.columns >= l.tiles)
+      return false;
+  }
+  return true;
+}
+static_assert(opponentPortraitsAgree());
 
 enum class Sound : std::uint8_t { Smoke00, Pyoro57a, Buble02, Bosu10c, Mecha10, Hit06 };
 inline constexpr int kSoundCount = 6;

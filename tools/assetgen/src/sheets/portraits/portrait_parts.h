@@ -19,7 +19,6 @@ constexpr unsigned Mustache = 1, Beard = 2, Mask = 4, Kabuki = 8, Blush = 16, Gl
 }
 
 struct Look {
-  const char* name;
   HeadKind head;
   HairKind hairStyle;
   HatKind hat;

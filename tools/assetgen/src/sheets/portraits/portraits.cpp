@@ -1,6 +1,9 @@
 // Every face of the game, 50x50, in four poses: idle, blink, action, hit.
 // Opponents face left; the player faces right (drawn mirrored).
+#include <utility>
+
 #include "asset_pack.h"
+#include "catalogue/asset_manifest.h"
 #include "paint/paint.h"
 #include "sheets/portraits/portrait_parts.h"
 
@@ -13,69 +16,69 @@ using T = HatKind;
 using E = Element;
 namespace x = extra;
 
+// The player, or the opponent of one stage: its tiles are the game's manifest's.
 struct Cast {
+  int stage;  // 0 for the player
   Look look;
-  int idle, blink, action, hit;  // tiles of the four poses; -1 where the game has none
-  bool onA2;                     // which sheet
-  bool facesRight;
 };
+// The player faces right and has only these two poses on sheet a.
+constexpr int kPlayerIdleTile = 0, kPlayerActionTile = 20;
 
 const Cast kCast[] = {
     // The player, アルベルト: a young swordsman with a red scarf.
-    {{"アルベルト", H::Human, R::Spiky, T::Headband, x::Scarf, ink::skin, rgb255(120, 70, 30), rgb255(40, 80, 170),
-      rgb255(220, 50, 40), rgb255(40, 110, 200), E::Light},
-     0, -1, 20, -1, false, true},
-    {{"エミリ", H::Human, R::TwinTails, T::Ribbon, x::Blush, ink::skin, rgb255(240, 120, 170), rgb255(80, 170, 90),
-      rgb255(255, 240, 120), rgb255(60, 160, 80), E::Wind},
-     1, 11, 21, 41, false, false},
-    {{"ゴンザレス", H::Human, R::None, T::Sombrero, x::Mustache, rgb255(200, 140, 90), rgb255(40, 24, 16),
-      rgb255(200, 80, 40), rgb255(230, 180, 60), rgb255(70, 40, 20), E::Fire},
-     5, 15, 25, 45, false, false},
-    {{"マイカ", H::Human, R::Bob, T::None, x::Blush, ink::skin, rgb255(30, 30, 50), rgb255(90, 170, 220),
-      rgb255(250, 250, 255), rgb255(50, 120, 200), E::Ice},
-     6, 16, 26, 46, false, false},
-    {{"オメガ", H::Robot, R::None, T::None, 0, rgb255(170, 180, 195), rgb255(60, 60, 70), rgb255(90, 100, 120),
-      rgb255(250, 210, 40), rgb255(255, 40, 40), E::Electric},
-     7, 17, 27, 47, false, false},
-    {{"ナナシ", H::Human, R::None, T::Hood, x::Mask, ink::skin, rgb255(40, 36, 60), rgb255(50, 44, 76),
-      rgb255(160, 40, 60), rgb255(200, 30, 40), E::Dark},
-     8, 18, 28, 48, false, false},
-    {{"ギンダコ", H::Octopus, R::None, T::None, x::Blush, rgb255(190, 200, 215), rgb255(90, 100, 120),
-      rgb255(150, 160, 180), rgb255(120, 200, 255), rgb255(30, 40, 80), E::Ice},
-     9, 19, 29, 49, false, false},
-    {{"ブラウン", H::Bear, R::None, T::None, 0, rgb255(150, 95, 50), rgb255(90, 50, 20), rgb255(60, 110, 60),
-      rgb255(220, 190, 120), rgb255(40, 20, 10), E::Physical},
-     0, 10, 20, 40, true, false},
-    {{"ユリコ", H::Human, R::Long, T::Lily, 0, ink::skin, rgb255(24, 20, 36), rgb255(230, 150, 190),
-      rgb255(255, 255, 245), rgb255(120, 60, 120), E::Light},
-     1, 11, 21, 41, true, false},
-    {{"クロック", H::Clock, R::None, T::None, 0, rgb255(250, 245, 225), rgb255(60, 40, 20), rgb255(120, 80, 40),
-      rgb255(210, 170, 70), rgb255(40, 40, 70), E::Magic},
-     2, 12, 22, 42, true, false},
-    {{"リナ", H::Human, R::Long, T::WitchHat, x::Blush, ink::skin, rgb255(240, 120, 40), rgb255(110, 50, 150),
-      rgb255(70, 40, 110), rgb255(200, 60, 40), E::Fire},
-     3, 13, 23, 43, true, false},
-    {{"ブブスカ", H::Frog, R::None, T::None, x::Blush, rgb255(100, 200, 110), rgb255(40, 90, 40), rgb255(60, 150, 200),
-      rgb255(180, 230, 255), rgb255(30, 30, 30), E::Ice},
-     4, 14, 24, 44, true, false},
-    {{"ゴエモン", H::Human, R::Wild, T::None, x::Kabuki, ink::skin, rgb255(30, 26, 30), rgb255(150, 40, 40),
-      rgb255(240, 200, 60), rgb255(60, 30, 20), E::Fire},
-     5, 15, 25, 45, true, false},
-    {{"ヒマワリコ", H::Human, R::Curly, T::Petals, x::Blush, ink::skin, rgb255(150, 90, 30), rgb255(70, 160, 60),
-      rgb255(255, 200, 30), rgb255(120, 70, 20), E::Light},
-     6, 16, 26, 46, true, false},
-    {{"ヨシノリ", H::Human, R::Topknot, T::None, x::Beard | x::Scar, rgb255(235, 200, 165), rgb255(200, 200, 205),
-      rgb255(60, 70, 110), rgb255(190, 40, 40), rgb255(50, 40, 30), E::Physical},
-     7, 17, 27, 47, true, false},
-    {{"モゾモゾ", H::Caterpillar, R::None, T::None, x::Fangs, rgb255(150, 200, 60), rgb255(70, 100, 20),
-      rgb255(120, 170, 50), rgb255(240, 120, 40), rgb255(120, 20, 120), E::Dark},
-     8, 18, 28, 48, true, false},
-    {{"ジン", H::Human, R::None, T::Turban, x::Beard | x::Earrings, rgb255(90, 150, 230), rgb255(30, 30, 70),
-      rgb255(150, 60, 160), rgb255(245, 240, 230), rgb255(255, 220, 60), E::Wind},
-     9, 19, 29, 49, true, false},
-    {{"ザルモア", H::Human, R::Long, T::Horns, x::GlowEyes | x::Fangs, rgb255(170, 160, 190), rgb255(230, 230, 240),
-      rgb255(60, 20, 80), rgb255(200, 160, 40), rgb255(255, 220, 40), E::Dark},
-     59, 69, 79, 99, true, false},
+    {0, {H::Human, R::Spiky, T::Headband, x::Scarf, ink::skin, rgb255(120, 70, 30), rgb255(40, 80, 170),
+      rgb255(220, 50, 40), rgb255(40, 110, 200), E::Light}},
+    // Stage 1, エミリ.
+    {1, {H::Human, R::TwinTails, T::Ribbon, x::Blush, ink::skin, rgb255(240, 120, 170), rgb255(80, 170, 90),
+      rgb255(255, 240, 120), rgb255(60, 160, 80), E::Wind}},
+    // Stage 2, ゴンザレス.
+    {2, {H::Human, R::None, T::Sombrero, x::Mustache, rgb255(200, 140, 90), rgb255(40, 24, 16),
+      rgb255(200, 80, 40), rgb255(230, 180, 60), rgb255(70, 40, 20), E::Fire}},
+    // Stage 3, マイカ.
+    {3, {H::Human, R::Bob, T::None, x::Blush, ink::skin, rgb255(30, 30, 50), rgb255(90, 170, 220),
+      rgb255(250, 250, 255), rgb255(50, 120, 200), E::Ice}},
+    // Stage 4, オメガ.
+    {4, {H::Robot, R::None, T::None, 0, rgb255(170, 180, 195), rgb255(60, 60, 70), rgb255(90, 100, 120),
+      rgb255(250, 210, 40), rgb255(255, 40, 40), E::Electric}},
+    // Stage 5, ナナシ.
+    {5, {H::Human, R::None, T::Hood, x::Mask, ink::skin, rgb255(40, 36, 60), rgb255(50, 44, 76),
+      rgb255(160, 40, 60), rgb255(200, 30, 40), E::Dark}},
+    // Stage 6, ギンダコ.
+    {6, {H::Octopus, R::None, T::None, x::Blush, rgb255(190, 200, 215), rgb255(90, 100, 120),
+      rgb255(150, 160, 180), rgb255(120, 200, 255), rgb255(30, 40, 80), E::Ice}},
+    // Stage 7, ブラウン.
+    {7, {H::Bear, R::None, T::None, 0, rgb255(150, 95, 50), rgb255(90, 50, 20), rgb255(60, 110, 60),
+      rgb255(220, 190, 120), rgb255(40, 20, 10), E::Physical}},
+    // Stage 8, ユリコ.
+    {8, {H::Human, R::Long, T::Lily, 0, ink::skin, rgb255(24, 20, 36), rgb255(230, 150, 190),
+      rgb255(255, 255, 245), rgb255(120, 60, 120), E::Light}},
+    // Stage 9, クロック.
+    {9, {H::Clock, R::None, T::None, 0, rgb255(250, 245, 225), rgb255(60, 40, 20), rgb255(120, 80, 40),
+      rgb255(210, 170, 70), rgb255(40, 40, 70), E::Magic}},
+    // Stage 10, リナ.
+    {10, {H::Human, R::Long, T::WitchHat, x::Blush, ink::skin, rgb255(240, 120, 40), rgb255(110, 50, 150),
+      rgb255(70, 40, 110), rgb255(200, 60, 40), E::Fire}},
+    // Stage 11, ブブスカ.
+    {11, {H::Frog, R::None, T::None, x::Blush, rgb255(100, 200, 110), rgb255(40, 90, 40), rgb255(60, 150, 200),
+      rgb255(180, 230, 255), rgb255(30, 30, 30), E::Ice}},
+    // Stage 16, ゴエモン.
+    {16, {H::Human, R::Wild, T::None, x::Kabuki, ink::skin, rgb255(30, 26, 30), rgb255(150, 40, 40),
+      rgb255(240, 200, 60), rgb255(60, 30, 20), E::Fire}},
+    // Stage 13, ヒマワリコ.
+    {13, {H::Human, R::Curly, T::Petals, x::Blush, ink::skin, rgb255(150, 90, 30), rgb255(70, 160, 60),
+      rgb255(255, 200, 30), rgb255(120, 70, 20), E::Light}},
+    // Stage 14, ヨシノリ.
+    {14, {H::Human, R::Topknot, T::None, x::Beard | x::Scar, rgb255(235, 200, 165), rgb255(200, 200, 205),
+      rgb255(60, 70, 110), rgb255(190, 40, 40), rgb255(50, 40, 30), E::Physical}},
+    // Stage 15, モゾモゾ.
+    {15, {H::Caterpillar, R::None, T::None, x::Fangs, rgb255(150, 200, 60), rgb255(70, 100, 20),
+      rgb255(120, 170, 50), rgb255(240, 120, 40), rgb255(120, 20, 120), E::Dark}},
+    // Stage 12, ジン.
+    {12, {H::Human, R::None, T::Turban, x::Beard | x::Earrings, rgb255(90, 150, 230), rgb255(30, 30, 70),
+      rgb255(150, 60, 160), rgb255(245, 240, 230), rgb255(255, 220, 60), E::Wind}},
+    // Stage 17, ザルモア.
+    {17, {H::Human, R::Long, T::Horns, x::GlowEyes | x::Fangs, rgb255(170, 160, 190), rgb255(230, 230, 240),
+      rgb255(60, 20, 80), rgb255(200, 160, 40), rgb255(255, 220, 40), E::Dark}},
 };
 
 void drawPortrait(cairo_t* cr, const Look& look, Pose pose, bool facesRight) {
@@ -113,13 +116,24 @@ void drawPortrait(cairo_t* cr, const Look& look, Pose pose, bool facesRight) {
 
 void drawPortraits(Sheet& a, Sheet& a2) {
   for (const Cast& c : kCast) {
-    Sheet& sheet = c.onA2 ? a2 : a;
+    if (c.stage == 0) {
+      for (const auto& [tile, pose] : {std::pair{kPlayerIdleTile, Pose::Idle}, {kPlayerActionTile, Pose::Action}}) {
+        Tile t(a, tile);
+        drawPortrait(t, c.look, pose, true);
+      }
+      continue;
+    }
+    const zalmoa::OpponentPortrait& place = zalmoa::kOpponentPortraits[c.stage - 1];
+    Sheet& sheet = place.portraitSheet == zalmoa::Sheet::A2 ? a2 : a;
+    const int row = sheet.columns();
     const struct { int tile; Pose pose; } poses[] = {
-        {c.idle, Pose::Idle}, {c.blink, Pose::Blink}, {c.action, Pose::Action}, {c.hit, Pose::Hit}};
+        {place.portraitTile, Pose::Idle},
+        {place.portraitTile + row * zalmoa::kPortraitBlinkRows, Pose::Blink},
+        {place.portraitTile + row * zalmoa::kPortraitActionRows, Pose::Action},
+        {place.portraitTile + row * zalmoa::kPortraitHitRows, Pose::Hit}};
     for (const auto& p : poses) {
-      if (p.tile < 0) continue;
       Tile t(sheet, p.tile);
-      drawPortrait(t, c.look, p.pose, c.facesRight);
+      drawPortrait(t, c.look, p.pose, false);
     }
   }
 }
