@@ -1,5 +1,6 @@
 // Every picture, sound and music file the game loads: its file name and, for the pictures, the grid
-// of tiles it is cut into and the size it is drawn at; and where each opponent's face sits. The game reads its files by these names and the
+// of tiles it is cut into and the size it is drawn at; where each opponent's face sits, and the
+// stage icons and title letters of sheet c. The game reads its files by these names and the
 // asset generator writes them from the same rows (the build also takes its list of outputs from the
 // quoted file names here), so the two cannot drift apart. It includes nothing of the game, so every layer may include it.
 #pragma once
@@ -91,6 +92,13 @@ constexpr bool opponentPortraitsAgree() {
   return true;
 }
 static_assert(opponentPortraitsAgree());
+
+// Sheet c, 64 × 64: place k of the stage select shows icon k (0 the box backdrop, 19 the box button),
+// lit at 30 + k. Title letter k is at 60 + k, its lit look one row below and its dark look four rows
+// above; letter k of the result word is at 80 + k, lit one row below.
+inline constexpr int kStageIconTile = 0, kLitStageIconTile = 30;
+inline constexpr int kTitleLetterTile = 60, kResultLetterTile = 80;
+inline constexpr int kLitLetterShift = 10, kDarkLetterShift = -40;
 
 enum class Sound : std::uint8_t { Smoke00, Pyoro57a, Buble02, Bosu10c, Mecha10, Hit06 };
 inline constexpr int kSoundCount = 6;

@@ -15,8 +15,6 @@ namespace {
 constexpr int kIconSpacing = 72;
 constexpr int kIconsPerRow = 6;
 constexpr int kRowTops[] = {120, 220, 320};  // place 0 and stages 1..5, stages 6..11, stages 12..17
-constexpr int kHighlightTiles = 30;          // tile 30 + k of sheet c lights up place k
-constexpr int kTitleTiles = 60;
 constexpr int kTitleSpacing = 56;
 
 bool pointerIn(const StageSelectState& select, int place, int x, int y) {
@@ -69,9 +67,9 @@ void PlaceAndDrawIcons(GameState& game, Platform& platform) {
     PlaceIcon(select, k, game.progress);
     const int x = select.iconX[static_cast<std::size_t>(k)];
     const int y = select.iconY[static_cast<std::size_t>(k)];
-    platform.DrawTile(x, y, Sheet::C, k);
+    platform.DrawTile(x, y, Sheet::C, kStageIconTile + k);
     if (k == select.hoverIcon && k >= 1) {
-      platform.DrawTile(x, y, Sheet::C, kHighlightTiles + k);
+      platform.DrawTile(x, y, Sheet::C, kLitStageIconTile + k);
       game.battle.stage = k;
     }
   }
@@ -80,8 +78,8 @@ void PlaceAndDrawIcons(GameState& game, Platform& platform) {
 // 0 → 10 → -40 → 0: the letter's normal picture, its lit one, its dark one.
 int nextFlicker(int offset) {
   switch (offset) {
-    case 0: return 10;
-    case 10: return -40;
+    case 0: return kLitLetterShift;
+    case kLitLetterShift: return kDarkLetterShift;
     default: return 0;
   }
 }
@@ -91,7 +89,7 @@ void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
   drawn = nextFlicker(drawn);
   for (int k = 0; k < kTitleLetters; ++k)
     platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C,
-                      kTitleTiles + k + select.letterState[static_cast<std::size_t>(k)]);
+                      kTitleLetterTile + k + select.letterState[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace

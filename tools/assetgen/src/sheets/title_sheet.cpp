@@ -4,6 +4,7 @@
 #include <string>
 
 #include "asset_pack.h"
+#include "catalogue/asset_manifest.h"
 #include "paint/lettering.h"
 #include "paint/paint.h"
 
@@ -208,37 +209,40 @@ void lifeline(cairo_t* cr) {
 }  // namespace
 
 void drawTitleSheet(Sheet& c) {
+  using zalmoa::kDarkLetterShift, zalmoa::kLitLetterShift;
   for (int k = 0; k < 10; ++k) {
+    const int tile = zalmoa::kTitleLetterTile + k;
     {
-      Tile t(c, 60 + k);
+      Tile t(c, tile);
       titleLetter(t, kTitle[k], LetterLook::Normal);
     }
     {
-      Tile t(c, 70 + k);
+      Tile t(c, tile + kLitLetterShift);
       titleLetter(t, kTitle[k], LetterLook::Lit);
     }
     {
-      Tile t(c, 20 + k);
+      Tile t(c, tile + kDarkLetterShift);
       titleLetter(t, kTitle[k], LetterLook::Ember);
     }
   }
   for (int k = 0; k < 8; ++k) {
+    const int tile = zalmoa::kResultLetterTile + k;
     {
-      Tile t(c, 80 + k);
+      Tile t(c, tile);
       resultLetter(t, kResultWord[k], false);
     }
     {
-      Tile t(c, 90 + k);
+      Tile t(c, tile + kLitLetterShift);
       resultLetter(t, kResultWord[k], true);
     }
   }
   for (int stage = 1; stage <= 17; ++stage) {
     {
-      Tile t(c, stage);
+      Tile t(c, zalmoa::kStageIconTile + stage);
       stageIcon(t, stage, false);
     }
     {
-      Tile t(c, 30 + stage);
+      Tile t(c, zalmoa::kLitStageIconTile + stage);
       stageIcon(t, stage, true);
     }
   }
