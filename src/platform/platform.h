@@ -5,48 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "catalogue/asset_manifest.h"
+
 namespace zalmoa {
 
 struct Colour {
   std::uint8_t r = 0, g = 0, b = 0;
   friend constexpr bool operator==(Colour, Colour) = default;
 };
-
-// The eleven pictures: seven sprite sheets cut into tiles and four single images (tile 0).
-enum class Sheet : std::uint8_t { A2, C, A, B, D, Suuji, Haikei, Karuta, Karuta3, Butuzou, Karuta4 };
-inline constexpr int kSheetCount = 11;
-
-struct SheetLayout {
-  Sheet sheet;
-  const char* file;
-  const char* name;  // as scenario scripts and draw logs name it
-  int tiles, columns, rows, tileWidth, tileHeight;  // a single image has 1 tile and size 0 × 0 (whole file)
-};
-
-inline constexpr SheetLayout kSheetLayouts[kSheetCount] = {
-    {Sheet::A2, "a2.bmp", "a2", 100, 10, 10, 50, 50},
-    {Sheet::C, "c.bmp", "c", 120, 10, 12, 64, 64},
-    {Sheet::A, "a.bmp", "a", 100, 10, 10, 50, 50},
-    {Sheet::B, "b.bmp", "b", 70, 10, 7, 100, 100},
-    {Sheet::D, "d.bmp", "d", 110, 10, 11, 100, 100},
-    {Sheet::Suuji, "suuji.bmp", "suuji", 100, 10, 10, 20, 20},
-    {Sheet::Haikei, "haikei.bmp", "haikei", 100, 10, 10, 64, 64},
-    {Sheet::Karuta, "karuta.bmp", "karuta", 1, 1, 1, 0, 0},
-    {Sheet::Karuta3, "karuta3.bmp", "karuta3", 1, 1, 1, 0, 0},
-    {Sheet::Butuzou, "butuzou.bmp", "butuzou", 1, 1, 1, 0, 0},
-    {Sheet::Karuta4, "karuta4.bmp", "karuta4", 1, 1, 1, 0, 0},
-};
-
-constexpr const SheetLayout& layoutOf(Sheet sheet) { return kSheetLayouts[static_cast<int>(sheet)]; }
-
-enum class Sound : std::uint8_t { Smoke00, Pyoro57a, Buble02, Bosu10c, Mecha10, Hit06 };
-inline constexpr int kSoundCount = 6;
-inline constexpr const char* kSoundFiles[kSoundCount] = {
-    "smoke00.wav", "pyoro57_a.wav", "buble02.wav", "bosu10_c.wav", "mecha10.wav", "hit06.wav"};
-
-enum class Music : std::uint8_t { M1, N28 };
-inline constexpr int kMusicCount = 2;
-inline constexpr const char* kMusicFiles[kMusicCount] = {"m1.mp3", "n28.mp3"};
 
 // 0 none; 1 alpha with opacity p; 2 add source × p/255; 3 subtract source × p/255, saturating.
 enum class BlendMode : std::uint8_t { None = 0, Alpha = 1, Add = 2, Subtract = 3 };

@@ -20,7 +20,6 @@ constexpr int kLinesX = 230;
 constexpr int kTextTop = 70;
 constexpr int kLineHeight = 20;
 constexpr Colour kWhite{255, 255, 255};
-constexpr int kTitleLetterTiles = 80;  // sheet c; 90.. are the lit letters
 constexpr int kFlickeringLetters = 8;  // the last two letters never flicker
 constexpr int kLastTime = 460;
 constexpr int kPastTheEnd = 550;
@@ -58,9 +57,9 @@ SkillId skillOfDraw(int draw) { return draw + 1; }
 void FlickerTitleLetters(GameState& game, Platform& platform) {
   std::array<int, kTitleLetters + 1>& letters = game.select.letterState;
   int& drawn = letters[at(platform.CosmeticRandom(kFlickeringLetters - 1))];
-  drawn = drawn == 0 ? 10 : 0;
+  drawn = drawn == 0 ? kLitLetterShift : 0;
   for (int k = 0; k < kTitleLetters; ++k)
-    platform.DrawTile(30 + 28 * k, 10, Sheet::C, kTitleLetterTiles + k + letters[at(k)]);
+    platform.DrawTile(30 + 28 * k, 10, Sheet::C, kResultLetterTile + k + letters[at(k)]);
 }
 
 void ResetTitleLetters(GameState& game) {

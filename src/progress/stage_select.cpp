@@ -15,8 +15,6 @@ namespace {
 constexpr int kIconSpacing = 72;
 constexpr int kIconsPerRow = 6;
 constexpr int kRowTops[] = {120, 220, 320};  // place 0 and stages 1..5, stages 6..11, stages 12..17
-constexpr int kHighlightTiles = 30;          // tile 30 + k of sheet c lights up place k
-constexpr int kTitleTiles = 60;
 constexpr int kTitleSpacing = 56;
 
 bool pointerIn(const StageSelectState& select, int place, int x, int y) {
@@ -58,16 +56,16 @@ void DrawIcons(const StageSelectState& select, Platform& platform) {
   for (int k = 0; k <= kBoxPlace; ++k) {
     const int x = select.iconX[static_cast<std::size_t>(k)];
     const int y = select.iconY[static_cast<std::size_t>(k)];
-    platform.DrawTile(x, y, Sheet::C, k);
-    if (k == select.hoverIcon && k >= 1) platform.DrawTile(x, y, Sheet::C, kHighlightTiles + k);
+    platform.DrawTile(x, y, Sheet::C, kStageIconTile + k);
+    if (k == select.hoverIcon && k >= 1) platform.DrawTile(x, y, Sheet::C, kLitStageIconTile + k);
   }
 }
 
 // 0 → 10 → -40 → 0: the letter's normal picture, its lit one, its dark one.
 int nextFlicker(int offset) {
   switch (offset) {
-    case 0: return 10;
-    case 10: return -40;
+    case 0: return kLitLetterShift;
+    case kLitLetterShift: return kDarkLetterShift;
     default: return 0;
   }
 }
@@ -77,7 +75,7 @@ void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
   drawn = nextFlicker(drawn);
   for (int k = 0; k < kTitleLetters; ++k)
     platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C,
-                      kTitleTiles + k + select.letterState[static_cast<std::size_t>(k)]);
+                      kTitleLetterTile + k + select.letterState[static_cast<std::size_t>(k)]);
 }
 
 }  // namespace

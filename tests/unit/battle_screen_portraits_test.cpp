@@ -32,6 +32,27 @@ TEST(OpponentPortrait, PosesFollowTheStageTable) {
   }
 }
 
+// The battle shows each opponent's poses on the tiles the asset generator draws them on: the idle face
+// the manifest places, the blink, action and hit poses whole rows below it.
+TEST(OpponentPortrait, EveryPoseIsWhereTheManifestPutsIt) {
+  constexpr int kBlinkShift = 10;  // the anim clock's blink while the eyes are shut
+  for (const OpponentPortrait& o : kOpponentPortraits) {
+    const int row = layoutOf(o.portraitSheet).columns;
+    const struct {
+      Pose pose;
+      int blink, rowsBelow;
+    } poses[] = {{Pose::Idle, 0, 0},
+                 {Pose::Idle, kBlinkShift, kPortraitBlinkRows},
+                 {Pose::Action, kBlinkShift, kPortraitActionRows},
+                 {Pose::Hit, kBlinkShift, kPortraitHitRows}};
+    for (const auto& p : poses) {
+      const PortraitTile tile = opponentPortraitOf(o.stage, p.pose, p.blink);
+      EXPECT_EQ(tile.sheet, o.portraitSheet) << "stage " << o.stage;
+      EXPECT_EQ(tile.tile, o.portraitTile + row * p.rowsBelow) << "stage " << o.stage << " pose " << static_cast<int>(p.pose);
+    }
+  }
+}
+
 class ScreenPortraits : public BattleFixture {
  public:
   void SetUp() override {

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <future>
 
-#include "bmp_writer.h"
+#include "writers/bmp_writer.h"
 
 namespace assetgen {
 

@@ -1,4 +1,4 @@
-// The whole pack: which file holds what, and the drawing step of each part.
+// The whole pack: the pictures as the game's manifest lays them out, and the drawing step of each part.
 #pragma once
 
 #include <cstdint>
@@ -6,23 +6,31 @@
 #include <string>
 #include <vector>
 
-#include "sheet.h"
+#include "catalogue/asset_manifest.h"
+#include "paint/sheet.h"
 
 namespace assetgen {
 
-struct Pictures {
-  Sheet a2{"a2.bmp", 10, 10, 50, 50};
-  Sheet c{"c.bmp", 10, 12, 64, 64};
-  Sheet a{"a.bmp", 10, 10, 50, 50};
-  Sheet b{"b.bmp", 10, 7, 100, 100};
-  Sheet d{"d.bmp", 10, 11, 100, 100};
-  Sheet suuji{"suuji.bmp", 10, 10, 20, 20};
-  Sheet haikei{"haikei.bmp", 10, 10, 64, 64};
-  Sheet karuta{"karuta.bmp", 1, 1, 210, 230};
-  Sheet karuta3{"karuta3.bmp", 1, 1, 130, 70};
-  Sheet butuzou{"butuzou.bmp", 1, 1, 80, 80};
-  Sheet karuta4{"karuta4.bmp", 1, 1, 530, 98};
+// A picture as the game's manifest lays it out; a single image is one tile of its whole size.
+inline Sheet sheetFor(zalmoa::Sheet which) {
+  const zalmoa::SheetLayout& l = zalmoa::layoutOf(which);
+  return Sheet(l.file, l.columns, l.rows, l.width / l.columns, l.height / l.rows);
+}
 
+struct Pictures {
+  Sheet a2 = sheetFor(zalmoa::Sheet::A2);
+  Sheet c = sheetFor(zalmoa::Sheet::C);
+  Sheet a = sheetFor(zalmoa::Sheet::A);
+  Sheet b = sheetFor(zalmoa::Sheet::B);
+  Sheet d = sheetFor(zalmoa::Sheet::D);
+  Sheet suuji = sheetFor(zalmoa::Sheet::Suuji);
+  Sheet haikei = sheetFor(zalmoa::Sheet::Haikei);
+  Sheet karuta = sheetFor(zalmoa::Sheet::Karuta);
+  Sheet karuta3 = sheetFor(zalmoa::Sheet::Karuta3);
+  Sheet butuzou = sheetFor(zalmoa::Sheet::Butuzou);
+  Sheet karuta4 = sheetFor(zalmoa::Sheet::Karuta4);
+
+  // In the manifest's order.
   std::vector<const Sheet*> all() const {
     return {&a2, &c, &a, &b, &d, &suuji, &haikei, &karuta, &karuta3, &butuzou, &karuta4};
   }
@@ -50,13 +58,13 @@ struct SoundFile {
   std::string name;
   std::vector<std::uint8_t> bytes;
 };
-std::vector<SoundFile> makeSoundEffects();  // the six WAVs
-std::vector<SoundFile> makeMusic();         // m1.mp3 and n28.mp3
+std::vector<SoundFile> makeSoundEffects();  // every sound of the manifest
+std::vector<SoundFile> makeMusic();         // every music file of the manifest
 // The two loops as 16-bit mono PCM at 44.1 kHz, before encoding.
 std::vector<std::int16_t> renderMenuTheme();
 std::vector<std::int16_t> renderBattleTheme();
 
-// Writes all 19 files into dir (created if needed).
+// Writes every file of the manifest into dir (created if needed).
 void writePack(const std::string& dir);
 // Review sheets: one PNG per sprite sheet with grid and numbers, plus the named skill cards.
 void writeContactSheets(const Pictures& p, const std::string& dir);

@@ -1,4 +1,5 @@
 // zalmoa-assetgen-tests pack DIR   checks a generated pack against what the game needs
+// zalmoa-assetgen-tests cards      checks the skill cards against the game's skill catalogue
 // zalmoa-assetgen-tests writers    checks the BMP, WAV and MP3 writers, the colour keying and the music loops
 #include <algorithm>
 #include <cmath>
@@ -6,14 +7,18 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "asset_pack.h"
-#include "bmp_writer.h"
+#include "catalogue/asset_manifest.h"
+#include "catalogue/skill_catalogue.h"
 #include "file_formats.h"
-#include "mp3_writer.h"
-#include "sheet.h"
-#include "wav_writer.h"
+#include "paint/sheet.h"
+#include "sheets/skills/skill_table.h"
+#include "writers/bmp_writer.h"
+#include "writers/mp3_writer.h"
+#include "writers/wav_writer.h"
 
 using namespace assetcheck;
 
@@ -38,27 +43,33 @@ std::set<int> join(std::initializer_list<std::set<int>> parts) {
   return s;
 }
 
-// Every picture, its grid, and the tiles the game never draws (which may stay blank).
+// Every picture as the game's manifest lays it out, and the tiles the game never draws (which may
+// stay blank).
 struct PictureLayout {
   const char* file;
   int width, height, tileW, tileH;
   std::set<int> mayBeBlank;
 };
+PictureLayout layout(zalmoa::Sheet sheet, std::set<int> mayBeBlank) {
+  const zalmoa::SheetLayout& l = zalmoa::layoutOf(sheet);
+  return {l.file, l.width, l.height, l.width / l.columns, l.height / l.rows, std::move(mayBeBlank)};
+}
 const std::vector<PictureLayout>& pictures() {
+  using zalmoa::Sheet;
   static const std::vector<PictureLayout> layouts = {
-      {"a2.bmp", 500, 500, 50, 50, join({range(30, 39), {78}, range(84, 89), range(92, 98)})},
-      {"c.bmp", 640, 768, 64, 64, join({{18, 30, 48, 59, 88, 89, 98, 99}, range(54, 57), range(100, 119)})},
-      {"a.bmp", 500, 500, 50, 50, join({{10, 23, 30, 31, 33, 43, 44, 52, 68, 78, 82, 92}, range(35, 40), range(87, 89), range(97, 99)})},
-      {"b.bmp", 1000, 700, 100, 100, {66, 69}},
-      {"d.bmp", 1000, 1100, 100, 100, join({{3, 24, 34, 38, 60, 64, 68, 77, 78, 81}, range(26, 29), range(100, 108)})},
+      layout(Sheet::A2, join({range(30, 39), {78}, range(84, 89), range(92, 98)})),
+      layout(Sheet::C, join({{18, 30, 48, 59, 88, 89, 98, 99}, range(54, 57), range(100, 119)})),
+      layout(Sheet::A, join({{10, 23, 30, 31, 33, 43, 44, 52, 68, 78, 82, 92}, range(35, 40), range(87, 89), range(97, 99)})),
+      layout(Sheet::B, {66, 69}),
+      layout(Sheet::D, join({{3, 24, 34, 38, 60, 64, 68, 77, 78, 81}, range(26, 29), range(100, 108)})),
       // suuji 63 is the space in the result caption; the highlight's end pieces 14, 16, 24 and 26
       // stay empty so that the band sits inside every frame it marks.
-      {"suuji.bmp", 200, 200, 20, 20, {14, 16, 24, 26, 30, 32, 58, 59, 63, 69, 79, 88, 89, 98, 99}},
-      {"haikei.bmp", 640, 640, 64, 64, join({{7, 17, 25, 59, 69}, range(70, 99)})},
-      {"karuta.bmp", 210, 230, 210, 230, {}},
-      {"karuta3.bmp", 130, 70, 130, 70, {}},
-      {"butuzou.bmp", 80, 80, 80, 80, {}},
-      {"karuta4.bmp", 530, 98, 530, 98, {}},
+      layout(Sheet::Suuji, {14, 16, 24, 26, 30, 32, 58, 59, 63, 69, 79, 88, 89, 98, 99}),
+      layout(Sheet::Haikei, join({{7, 17, 25, 59, 69}, range(70, 99)})),
+      layout(Sheet::Karuta, {}),
+      layout(Sheet::Karuta3, {}),
+      layout(Sheet::Butuzou, {}),
+      layout(Sheet::Karuta4, {}),
   };
   return layouts;
 }
@@ -168,6 +179,7 @@ void checkLayouts(const std::string& file, const Bitmap& b, const PictureLayout&
 }
 
 void checkPictures(const std::string& dir) {
+  expect(pictures().size() == zalmoa::kSheetCount, "the list of pictures to check misses some of the manifest's");
   for (const PictureLayout& s : pictures()) {
     Bitmap b;
     const std::string err = parseBmp24(readBytes(dir + "/" + s.file), b);
@@ -186,7 +198,7 @@ void checkPictures(const std::string& dir) {
 }
 
 void checkSounds(const std::string& dir) {
-  for (const char* name : {"smoke00.wav", "pyoro57_a.wav", "buble02.wav", "bosu10_c.wav", "mecha10.wav", "hit06.wav"}) {
+  for (const char* name : zalmoa::kSoundFiles) {
     Wave w;
     const std::string err = parseWav(readBytes(dir + "/" + name), w);
     expect(err.empty(), std::string(name) + ": " + err);
@@ -202,7 +214,7 @@ void checkSounds(const std::string& dir) {
 }
 
 void checkMusic(const std::string& dir) {
-  for (const char* name : {"m1.mp3", "n28.mp3"}) {
+  for (const char* name : zalmoa::kMusicFiles) {
     const auto bytes = readBytes(dir + "/" + name);
     expect(bytes.size() > 1000, std::string(name) + " is missing or tiny");
     if (bytes.size() <= 1000) continue;
@@ -241,6 +253,23 @@ void checkLoops() {
     }
     expect(startPeak < 600 && endPeak < 600, std::string(l.name) + " jumps in or out at its loop point: " +
                                                  std::to_string(startPeak) + " / " + std::to_string(endPeak));
+  }
+}
+
+// A card says in its frame colour and corner badge what the game's catalogue says of the skill: a
+// skill of an element wears that element, a Null ability the element it blocks, and exactly the auto
+// abilities carry the auto badge.
+void checkSkillCards() {
+  for (int id = 1; id <= zalmoa::kSkillCount; ++id) {
+    const assetgen::SkillCardInfo& card = assetgen::skillCard(id);
+    const std::string skill = "skill " + std::to_string(id) + " " + std::string(zalmoa::nameOf(id));
+    expect((card.kind == assetgen::SkillKind::Auto) == zalmoa::isAutoAbility(id),
+           skill + ": the card's auto badge disagrees with the catalogue");
+    const zalmoa::Element element = zalmoa::elementOf(id), blocks = zalmoa::nullifiesOf(id);
+    if (element != zalmoa::Element::None)
+      expect(card.element == element, skill + ": the card frame is not the colour of the skill's element");
+    if (blocks != zalmoa::Element::None)
+      expect(card.element == blocks, skill + ": the card frame is not the colour of the element it blocks");
   }
 }
 
@@ -301,11 +330,13 @@ int main(int argc, char** argv) {
     checkPictures(argv[2]);
     checkSounds(argv[2]);
     checkMusic(argv[2]);
+  } else if (mode == "cards") {
+    checkSkillCards();
   } else if (mode == "writers") {
     checkWriters();
     checkLoops();
   } else {
-    std::fprintf(stderr, "usage: %s pack DIR | writers\n", argv[0]);
+    std::fprintf(stderr, "usage: %s pack DIR | cards | writers\n", argv[0]);
     return 2;
   }
   std::printf("%s: %s\n", mode.c_str(), failures == 0 ? "ok" : "FAILED");

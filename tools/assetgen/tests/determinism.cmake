@@ -1,4 +1,5 @@
-# Runs the generator twice into fresh directories and requires identical files.
+# Runs the generator twice into fresh directories and requires identical files: exactly the files of
+# the game's manifest (EXPECTED, separated by commas), nothing missing and nothing more.
 foreach(run one two)
   file(REMOVE_RECURSE ${WORK}/${run})
   execute_process(COMMAND ${GENERATOR} ${WORK}/${run} RESULT_VARIABLE rc)
@@ -7,9 +8,11 @@ foreach(run one two)
   endif()
 endforeach()
 file(GLOB produced RELATIVE ${WORK}/one ${WORK}/one/*)
-list(LENGTH produced count)
-if(NOT count EQUAL 19)
-  message(FATAL_ERROR "expected the 19 asset files, got ${count}: ${produced}")
+list(SORT produced)
+string(REPLACE "," ";" expected "${EXPECTED}")
+list(SORT expected)
+if(NOT produced STREQUAL expected)
+  message(FATAL_ERROR "the generator wrote ${produced}\nthe game's manifest names ${expected}")
 endif()
 foreach(f ${produced})
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/one/${f} ${WORK}/two/${f} RESULT_VARIABLE differs)
