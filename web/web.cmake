@@ -9,7 +9,7 @@ file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
 # The command line, its settings file, the scenario runner and recordings are the desktop's.
 list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
   "src/app/(main|scenario_runner|session_recording|command_line|script_support|settings)\\.cpp$")
-foreach(file platform canvas canvas_kernels frame_log random_stream bmp software_platform glyph_atlas instance_lock asset_check regular_file)
+foreach(file platform canvas canvas_kernels row_cover frame_log random_stream bmp software_platform glyph_atlas instance_lock asset_check regular_file)
   list(APPEND ZALMOA_WEB_SOURCES src/platform/${file}.cpp)
 endforeach()
 

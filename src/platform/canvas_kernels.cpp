@@ -169,10 +169,6 @@ void KeyedRun(BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* sr
 }
 
 void ColourRun(BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
-  if (mode == BlendMode::None) {
-    std::fill(out, out + n, colour);
-    return;
-  }
   WithMode(mode, [&]<BlendMode M>() { ColourVector<M>(p, out, n, colour); });
 }
 #else

@@ -14,7 +14,10 @@
 namespace zalmoa {
 
 SoftwarePlatform::SoftwarePlatform(PlatformConfig config)
-    : config_(std::move(config)), canvas_(std::make_unique<Canvas>()) {
+    : config_(std::move(config)),
+      canvas_(std::make_unique<Canvas>()),
+      cover_(std::make_unique<RowCover>()),
+      visibleRows_(std::make_unique<std::array<RowSpan, FrameLog::kMaxOps>>()) {
   Reseed(config_.seed);
 }
 
@@ -34,19 +37,41 @@ void SoftwarePlatform::Clear() {
 }
 
 void SoftwarePlatform::LoadPicture(Sheet sheet) {
-  LoadBmp(AssetPath(layoutOf(sheet).file).c_str(), images_[static_cast<int>(sheet)]);
+  const int index = static_cast<int>(sheet);
+  Image& image = images_[index];
+  std::vector<std::uint8_t>& opaque = opaqueRows_[index];
+  opaque.clear();
+  if (!LoadBmp(AssetPath(layoutOf(sheet).file).c_str(), image)) return;
+  // Row by row of each tile the grid holds, in the order RegionOf numbers them.
+  const SheetLayout& layout = layoutOf(sheet);
+  const int tileW = layout.tileWidth ? layout.tileWidth : image.width;
+  const int tileH = layout.tileWidth ? layout.tileHeight : image.height;
+  const int tiles = layout.tileWidth ? layout.tiles : 1;
+  opaque.assign(static_cast<std::size_t>(tiles) * tileH, 0);
+  for (int tile = 0; tile < tiles; ++tile) {
+    const int x = layout.tileWidth ? (tile % layout.columns) * tileW : 0;
+    const int y = layout.tileWidth ? (tile / layout.columns) * tileH : 0;
+    if (x + tileW > image.width || y + tileH > image.height) continue;
+    for (int row = 0; row < tileH; ++row) {
+      const std::uint32_t* p = &image.pixels[static_cast<std::size_t>(y + row) * image.width + x];
+      opaque[static_cast<std::size_t>(tile) * tileH + row] = std::find(p, p + tileW, 0u) == p + tileW;
+    }
+  }
 }
 
 ImageRegion SoftwarePlatform::RegionOf(Sheet sheet, int tile) const {
   const SheetLayout& layout = layoutOf(sheet);
   const Image& image = images_[static_cast<int>(sheet)];
   if (!image.valid() || tile < 0 || tile >= layout.tiles) return {};
-  if (layout.tileWidth == 0) return {&image, 0, 0, image.width, image.height};
+  const std::vector<std::uint8_t>& opaque = opaqueRows_[static_cast<int>(sheet)];
+  if (layout.tileWidth == 0) return {&image, 0, 0, image.width, image.height, opaque.empty() ? nullptr : opaque.data()};
   const int x = (tile % layout.columns) * layout.tileWidth;
   const int y = (tile / layout.columns) * layout.tileHeight;
   // A picture smaller than its grid leaves the tiles it cannot hold empty.
   if (x + layout.tileWidth > image.width || y + layout.tileHeight > image.height) return {};
-  return {&image, x, y, layout.tileWidth, layout.tileHeight};
+  const std::size_t first = static_cast<std::size_t>(tile) * layout.tileHeight;
+  return {&image, x, y, layout.tileWidth, layout.tileHeight,
+          first + layout.tileHeight <= opaque.size() ? &opaque[first] : nullptr};
 }
 
 void SoftwarePlatform::SetBlend(BlendMode mode, int p) {
@@ -201,14 +226,49 @@ bool SoftwarePlatform::FrameBeginsOpaque() const {
   return false;
 }
 
+// Walks the frame backwards: each tile and box keeps the rows that no later draw paints over whole
+// with opaque pixels, then adds the rows it paints that way itself. A tile counts where its row has
+// no colour-key pixel and it is drawn unblended; a box where it is drawn unblended. Everything else
+// keeps all its rows and covers nothing.
+void SoftwarePlatform::FindVisibleRows() {
+  RowCover& cover = *cover_;
+  std::array<RowSpan, FrameLog::kMaxOps>& visible = *visibleRows_;
+  cover.Reset();
+  for (int i = log_.size() - 1; i >= 0; --i) {
+    const DrawOp& op = log_.op(i);
+    visible[i] = {0, kScreenHeight};
+    if (op.kind == DrawKind::Tile || op.kind == DrawKind::Mirrored) {
+      const ImageRegion region = RegionOf(op.sheet, op.tile);
+      if (!region.valid()) continue;
+      const int x0 = std::max(0, op.x), x1 = std::min(kScreenWidth, op.x + region.width);
+      const RowSpan rows =
+          cover.Visible(x0, x1, std::max(0, op.y), std::min(kScreenHeight, op.y + region.height));
+      visible[i] = rows;
+      if (op.blend != BlendMode::None || !region.opaqueRows) continue;
+      for (int y = rows.top; y < rows.bottom; ++y)
+        if (region.opaqueRows[y - op.y]) cover.Cover(y, x0, x1);
+    } else if (op.kind == DrawKind::Box) {
+      const int x0 = std::max(0, std::min(op.x, op.x2)), x1 = std::min(kScreenWidth, std::max(op.x, op.x2));
+      const RowSpan rows = cover.Visible(x0, x1, std::max(0, std::min(op.y, op.y2)),
+                                         std::min(kScreenHeight, std::max(op.y, op.y2)));
+      visible[i] = rows;
+      if (op.blend != BlendMode::None) continue;
+      for (int y = rows.top; y < rows.bottom; ++y) cover.Cover(y, x0, x1);
+    }
+  }
+}
+
 void SoftwarePlatform::RenderFrame() {
   // Text in this picture needs start-up's glyphs now; otherwise they may wait (see Flip in the window).
   if (!textsToPrepare_.empty() && HasText(log_)) PreparePendingGlyphs();
   Canvas& c = *canvas_;
   if (!FrameBeginsOpaque()) c.Clear();
+  FindVisibleRows();
   c.SetBlend(blendAtClear_, blendParamAtClear_);
   for (int i = 0; i < log_.size(); ++i) {
     const DrawOp& op = log_.op(i);
+    const RowSpan rows = (*visibleRows_)[i];
+    c.ClipRows(rows.top, rows.bottom);
     switch (op.kind) {
       case DrawKind::Blend: c.SetBlend(op.blend, op.y); break;
       case DrawKind::FontSize: break;  // each text op carries its own size
@@ -220,6 +280,7 @@ void SoftwarePlatform::RenderFrame() {
       case DrawKind::Text: ReplayText(op, log_.text(op), op.x2); break;
     }
   }
+  c.ClipRows(0, kScreenHeight);
 }
 
 }  // namespace zalmoa

@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/platform_config.h"
 #include "platform/random_stream.h"
+#include "platform/row_cover.h"
 
 namespace zalmoa {
 
@@ -83,12 +84,19 @@ class SoftwarePlatform : public Platform {
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
   bool FrameBeginsOpaque() const;
+  // For every tile and box of the frame, the rows that later opaque draws do not paint over whole.
+  void FindVisibleRows();
   void ReplayText(const DrawOp& op, std::string_view text, int fontSize);
 
   PlatformConfig config_;
   std::array<Image, kSheetCount> images_;
+  // Per sheet, a flag for every row of every tile (tile by tile): set where the row has no
+  // colour-key pixel, so the tile paints the whole row.
+  std::array<std::vector<std::uint8_t>, kSheetCount> opaqueRows_;
   FrameLog log_;
   std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<RowCover> cover_;
+  std::unique_ptr<std::array<RowSpan, FrameLog::kMaxOps>> visibleRows_;
   GlyphCache glyphs_;
   std::vector<std::pair<int, std::string>> textsToPrepare_;  // pixel size, texts of that size run together
   bool fontsTried_ = false;
