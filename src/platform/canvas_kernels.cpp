@@ -5,6 +5,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// The 256-bit loops are compiled for processors that have them and chosen while the game runs.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZALMOA_KERNELS_AVX2 1
+#include <immintrin.h>
+#define AVX2_TARGET __attribute__((target("avx2")))
+#endif
 
 namespace zalmoa::kernels {
 namespace {
@@ -153,33 +159,156 @@ void ColourVector(int p, std::uint32_t* out, int n, std::uint32_t colour) {
 
 #endif
 
+#if defined(ZALMOA_KERNELS_AVX2)
+
+// The same arithmetic as the 128-bit loops, eight pixels a step. Unpacking and packing work inside
+// each 128-bit half, so pixels come out in the order they went in.
+AVX2_TARGET inline __m256i Div255x8(__m256i x) {
+  return _mm256_srli_epi16(_mm256_mulhi_epu16(x, _mm256_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+AVX2_TARGET inline __m256i Share8(__m256i s, __m256i p16) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i lo = Div255x8(_mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), p16));
+  const __m256i hi = Div255x8(_mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), p16));
+  return _mm256_packus_epi16(lo, hi);
+}
+
+AVX2_TARGET inline __m256i AlphaLanes8(__m256i d, __m256i s, __m256i p16, __m256i q16) {
+  const __m256i bias = _mm256_and_si256(_mm256_cmpgt_epi16(d, s), _mm256_set1_epi16(254));
+  return Div255x8(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(d, q16), _mm256_mullo_epi16(s, p16)), bias));
+}
+
+template <BlendMode M>
+AVX2_TARGET inline __m256i Blend8(__m256i d, __m256i s, __m256i p16, __m256i q16) {
+  if constexpr (M == BlendMode::Add) return _mm256_adds_epu8(d, Share8(s, p16));
+  if constexpr (M == BlendMode::Subtract) return _mm256_subs_epu8(d, Share8(s, p16));
+  if constexpr (M == BlendMode::Alpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = AlphaLanes8(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi8(s, zero), p16, q16);
+    const __m256i hi = AlphaLanes8(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi8(s, zero), p16, q16);
+    return _mm256_packus_epi16(lo, hi);
+  }
+  return s;
+}
+
+template <BlendMode M>
+AVX2_TARGET void KeyedAvx2(int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards) {
+  const __m256i p16 = _mm256_set1_epi16(static_cast<short>(p));
+  const __m256i q16 = _mm256_set1_epi16(static_cast<short>(255 - p));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i s;
+    if (backwards) {
+      s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7)), reverse);
+    } else {
+      s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    }
+    const __m256i key = _mm256_cmpeq_epi32(s, zero);
+    const int keyed = _mm256_movemask_epi8(key);
+    if (keyed == -1) continue;  // eight transparent pixels: nothing to read or write
+    __m256i* at = reinterpret_cast<__m256i*>(out + i);
+    if constexpr (M == BlendMode::None) {
+      if (keyed == 0) {
+        _mm256_storeu_si256(at, s);
+        continue;
+      }
+    }
+    const __m256i d = _mm256_loadu_si256(at);
+    _mm256_storeu_si256(at, _mm256_blendv_epi8(Blend8<M>(d, s, p16, q16), d, key));
+  }
+  // The 128-bit loop and the callers' plain code run slowly while the upper halves are in use.
+  _mm256_zeroupper();
+  KeyedVector<M>(p, out + i, backwards ? src - i : src + i, n - i, backwards);
+}
+
+template <BlendMode M>
+AVX2_TARGET void ColourAvx2(int p, std::uint32_t* out, int n, std::uint32_t colour) {
+  const __m256i s = _mm256_set1_epi32(static_cast<int>(colour));
+  const __m256i p16 = _mm256_set1_epi16(static_cast<short>(p));
+  const __m256i q16 = _mm256_set1_epi16(static_cast<short>(255 - p));
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i share = Share8(s, p16);
+  const __m256i s16 = _mm256_unpacklo_epi8(s, zero);
+  const __m256i sp = _mm256_mullo_epi16(s16, p16);
+  const __m256i b254 = _mm256_set1_epi16(254);
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i* at = reinterpret_cast<__m256i*>(out + i);
+    if constexpr (M == BlendMode::None) {
+      _mm256_storeu_si256(at, s);
+    } else if constexpr (M == BlendMode::Add) {
+      _mm256_storeu_si256(at, _mm256_adds_epu8(_mm256_loadu_si256(at), share));
+    } else if constexpr (M == BlendMode::Subtract) {
+      _mm256_storeu_si256(at, _mm256_subs_epu8(_mm256_loadu_si256(at), share));
+    } else {
+      const __m256i d = _mm256_loadu_si256(at);
+      const __m256i lo = _mm256_unpacklo_epi8(d, zero), hi = _mm256_unpackhi_epi8(d, zero);
+      const __m256i biasLo = _mm256_and_si256(_mm256_cmpgt_epi16(lo, s16), b254);
+      const __m256i biasHi = _mm256_and_si256(_mm256_cmpgt_epi16(hi, s16), b254);
+      const __m256i rLo = Div255x8(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(lo, q16), sp), biasLo));
+      const __m256i rHi = Div255x8(_mm256_add_epi16(_mm256_add_epi16(_mm256_mullo_epi16(hi, q16), sp), biasHi));
+      _mm256_storeu_si256(at, _mm256_packus_epi16(rLo, rHi));
+    }
+  }
+  _mm256_zeroupper();
+  ColourVector<M>(p, out + i, n - i, colour);
+}
+
+#endif
+
 }  // namespace
 
-void KeyedRunScalar(BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards) {
+bool Supported(Lanes lanes) {
+  switch (lanes) {
+    case Lanes::Plain: return true;
+#if defined(__SSE2__)
+    case Lanes::Sse2: return true;
+#endif
+#if defined(ZALMOA_KERNELS_AVX2)
+    case Lanes::Avx2: return __builtin_cpu_supports("avx2");
+#endif
+    default: return false;
+  }
+}
+
+void KeyedRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n,
+                  bool backwards) {
+#if defined(ZALMOA_KERNELS_AVX2)
+  if (lanes == Lanes::Avx2) return WithMode(mode, [&]<BlendMode M>() { KeyedAvx2<M>(p, out, src, n, backwards); });
+#endif
+#if defined(__SSE2__)
+  if (lanes != Lanes::Plain) return WithMode(mode, [&]<BlendMode M>() { KeyedVector<M>(p, out, src, n, backwards); });
+#endif
   WithMode(mode, [&]<BlendMode M>() { KeyedScalar<M>(p, out, src, n, backwards); });
 }
 
-void ColourRunScalar(BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
+void ColourRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
+#if defined(ZALMOA_KERNELS_AVX2)
+  if (lanes == Lanes::Avx2) return WithMode(mode, [&]<BlendMode M>() { ColourAvx2<M>(p, out, n, colour); });
+#endif
+#if defined(__SSE2__)
+  if (lanes != Lanes::Plain) return WithMode(mode, [&]<BlendMode M>() { ColourVector<M>(p, out, n, colour); });
+#endif
   WithMode(mode, [&]<BlendMode M>() { ColourScalar<M>(p, out, n, colour); });
 }
 
-#if defined(__SSE2__)
+namespace {
+Lanes Widest() {
+  if (Supported(Lanes::Avx2)) return Lanes::Avx2;
+  return Supported(Lanes::Sse2) ? Lanes::Sse2 : Lanes::Plain;
+}
+}  // namespace
+
 void KeyedRun(BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards) {
-  WithMode(mode, [&]<BlendMode M>() { KeyedVector<M>(p, out, src, n, backwards); });
+  KeyedRunWith(Widest(), mode, p, out, src, n, backwards);
 }
 
 void ColourRun(BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
-  WithMode(mode, [&]<BlendMode M>() { ColourVector<M>(p, out, n, colour); });
+  ColourRunWith(Widest(), mode, p, out, n, colour);
 }
-#else
-void KeyedRun(BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards) {
-  KeyedRunScalar(mode, p, out, src, n, backwards);
-}
-
-void ColourRun(BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
-  ColourRunScalar(mode, p, out, n, colour);
-}
-#endif
 
 std::uint32_t BlendPixel(BlendMode mode, int p, std::uint32_t below, std::uint32_t source) {
   std::uint32_t result = source;
