@@ -60,15 +60,23 @@ void Canvas::DrawRegion(int x, int y, const ImageRegion& src, bool mirrored) {
   // The source column of screen column x0; a mirrored picture is read from right to left.
   const int dx0 = x0 - x;
   const int column = src.x + (mirrored ? src.width - 1 - dx0 : dx0);
-  // A row without colour-key pixels, drawn unblended, is a plain copy.
+  const auto rowOf = [&](int py) {
+    return &src.image->pixels[static_cast<std::size_t>(src.y + (py - y)) * src.image->width] + column;
+  };
+  // A row without colour-key pixels, drawn unblended, is a plain copy; the rows between go to the
+  // kernel together.
   const bool copyOpaque = src.opaqueRows != nullptr && mode_ == BlendMode::None && !mirrored;
-  for (int py = y0; py < y1; ++py) {
-    const std::uint32_t* row = &src.image->pixels[static_cast<std::size_t>(src.y + (py - y)) * src.image->width];
-    std::uint32_t* out = &pixels_[py * kScreenWidth + x0];
-    if (copyOpaque && src.opaqueRows[py - y])
-      std::memcpy(out, row + column, static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
-    else
-      kernels::KeyedRun(mode_, param_, out, row + column, x1 - x0, mirrored);
+  for (int py = y0; py < y1;) {
+    if (copyOpaque && src.opaqueRows[py - y]) {
+      std::memcpy(&pixels_[py * kScreenWidth + x0], rowOf(py), static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+      ++py;
+      continue;
+    }
+    int end = py + 1;
+    while (end < y1 && !(copyOpaque && src.opaqueRows[end - y])) ++end;
+    kernels::KeyedRows(mode_, param_, &pixels_[py * kScreenWidth + x0], kScreenWidth, rowOf(py), src.image->width,
+                       x1 - x0, end - py, mirrored);
+    py = end;
   }
 }
 

@@ -193,35 +193,51 @@ AVX2_TARGET inline __m256i Blend8(__m256i d, __m256i s, __m256i p16, __m256i q16
 }
 
 template <BlendMode M>
-AVX2_TARGET void KeyedAvx2(int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards) {
+AVX2_TARGET void KeyedAvx2(int p, std::uint32_t* out, int outPitch, const std::uint32_t* src, int srcPitch, int n,
+                           int rows, bool backwards) {
   const __m256i p16 = _mm256_set1_epi16(static_cast<short>(p));
   const __m256i q16 = _mm256_set1_epi16(static_cast<short>(255 - p));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-  int i = 0;
-  for (; i + 8 <= n; i += 8) {
-    __m256i s;
-    if (backwards) {
-      s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7)), reverse);
-    } else {
-      s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
-    }
-    const __m256i key = _mm256_cmpeq_epi32(s, zero);
-    const int keyed = _mm256_movemask_epi8(key);
-    if (keyed == -1) continue;  // eight transparent pixels: nothing to read or write
-    __m256i* at = reinterpret_cast<__m256i*>(out + i);
-    if constexpr (M == BlendMode::None) {
-      if (keyed == 0) {
-        _mm256_storeu_si256(at, s);
-        continue;
+  // The last n % 8 pixels of a row are read and written through a mask: lanes past the row's end
+  // read as the colour key, and the colour key is never written.
+  const __m256i tail = _mm256_cmpgt_epi32(_mm256_set1_epi32(n % 8), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const int whole = n - n % 8;
+  for (int r = 0; r < rows; ++r, out += outPitch, src += srcPitch) {
+    for (int i = 0; i < whole; i += 8) {
+      __m256i s;
+      if (backwards) {
+        s = _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7)), reverse);
+      } else {
+        s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
       }
+      const __m256i key = _mm256_cmpeq_epi32(s, zero);
+      const int keyed = _mm256_movemask_epi8(key);
+      if (keyed == -1) continue;  // eight transparent pixels: nothing to read or write
+      __m256i* at = reinterpret_cast<__m256i*>(out + i);
+      if constexpr (M == BlendMode::None) {
+        if (keyed == 0) {
+          _mm256_storeu_si256(at, s);
+          continue;
+        }
+      }
+      const __m256i d = _mm256_loadu_si256(at);
+      _mm256_storeu_si256(at, _mm256_blendv_epi8(Blend8<M>(d, s, p16, q16), d, key));
     }
-    const __m256i d = _mm256_loadu_si256(at);
-    _mm256_storeu_si256(at, _mm256_blendv_epi8(Blend8<M>(d, s, p16, q16), d, key));
+    if (whole == n) continue;
+    if (backwards) {
+      KeyedScalar<M>(p, out + whole, src - whole, n - whole, true);
+      continue;
+    }
+    int* at = reinterpret_cast<int*>(out + whole);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(src + whole), tail);
+    const __m256i draw = _mm256_andnot_si256(_mm256_cmpeq_epi32(s, zero), tail);
+    if (_mm256_testz_si256(draw, draw)) continue;
+    const __m256i d = _mm256_maskload_epi32(at, draw);
+    _mm256_maskstore_epi32(at, draw, Blend8<M>(d, s, p16, q16));
   }
-  // The 128-bit loop and the callers' plain code run slowly while the upper halves are in use.
+  // The callers' plain code runs slowly while the upper halves are in use.
   _mm256_zeroupper();
-  KeyedVector<M>(p, out + i, backwards ? src - i : src + i, n - i, backwards);
 }
 
 template <BlendMode M>
@@ -274,15 +290,23 @@ bool Supported(Lanes lanes) {
   }
 }
 
-void KeyedRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n,
-                  bool backwards) {
+void KeyedRowsWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int outPitch, const std::uint32_t* src,
+                   int srcPitch, int n, int rows, bool backwards) {
 #if defined(ZALMOA_KERNELS_AVX2)
-  if (lanes == Lanes::Avx2) return WithMode(mode, [&]<BlendMode M>() { KeyedAvx2<M>(p, out, src, n, backwards); });
+  if (lanes == Lanes::Avx2)
+    return WithMode(mode, [&]<BlendMode M>() { KeyedAvx2<M>(p, out, outPitch, src, srcPitch, n, rows, backwards); });
 #endif
+  WithMode(mode, [&]<BlendMode M>() {
+    for (int r = 0; r < rows; ++r, out += outPitch, src += srcPitch) {
 #if defined(__SSE2__)
-  if (lanes != Lanes::Plain) return WithMode(mode, [&]<BlendMode M>() { KeyedVector<M>(p, out, src, n, backwards); });
+      if (lanes != Lanes::Plain) {
+        KeyedVector<M>(p, out, src, n, backwards);
+        continue;
+      }
 #endif
-  WithMode(mode, [&]<BlendMode M>() { KeyedScalar<M>(p, out, src, n, backwards); });
+      KeyedScalar<M>(p, out, src, n, backwards);
+    }
+  });
 }
 
 void ColourRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
@@ -302,8 +326,9 @@ Lanes Widest() {
 }
 }  // namespace
 
-void KeyedRun(BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards) {
-  KeyedRunWith(Widest(), mode, p, out, src, n, backwards);
+void KeyedRows(BlendMode mode, int p, std::uint32_t* out, int outPitch, const std::uint32_t* src, int srcPitch, int n,
+               int rows, bool backwards) {
+  KeyedRowsWith(Widest(), mode, p, out, outPitch, src, srcPitch, n, rows, backwards);
 }
 
 void ColourRun(BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {

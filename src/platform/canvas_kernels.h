@@ -18,9 +18,14 @@ bool Supported(Lanes lanes);
 
 // Picture pixels onto out[0..n): a source pixel of 0 is the colour key and leaves its pixel alone.
 // Read forwards from src, or backwards (src[0], src[-1], ...) for a mirrored picture.
-void KeyedRun(BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards);
-void KeyedRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n,
-                  bool backwards);
+// KeyedRows does `rows` such runs, the next one outPitch and srcPitch pixels on: a tile in one call.
+void KeyedRows(BlendMode mode, int p, std::uint32_t* out, int outPitch, const std::uint32_t* src, int srcPitch, int n,
+               int rows, bool backwards);
+void KeyedRowsWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int outPitch, const std::uint32_t* src,
+                   int srcPitch, int n, int rows, bool backwards);
+inline void KeyedRun(BlendMode mode, int p, std::uint32_t* out, const std::uint32_t* src, int n, bool backwards) {
+  KeyedRows(mode, p, out, 0, src, 0, n, 1, backwards);
+}
 
 // One colour over out[0..n), as a box draws it (a box has no colour key).
 void ColourRun(BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour);

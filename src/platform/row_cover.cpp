@@ -3,13 +3,25 @@
 namespace zalmoa {
 namespace {
 
-// The bits x0..x1-1 of the 64-bit word that holds columns 64·word .. 64·word+63.
-std::uint64_t WordMask(int word, int x0, int x1) {
-  const int from = x0 - word * 64 > 0 ? x0 - word * 64 : 0;
-  const int to = x1 - word * 64 < 64 ? x1 - word * 64 : 64;
-  if (from >= to) return 0;
-  const std::uint64_t upTo = to == 64 ? ~0ull : (1ull << to) - 1;
-  return upTo & ~((1ull << from) - 1);
+// Columns x0..x1-1 (0 <= x0 < x1 <= the screen's width) as the words that hold them and the bits
+// of the first and the last of those words.
+struct Columns {
+  int first, last;
+  std::uint64_t firstMask, lastMask;
+};
+
+Columns ColumnsOf(int x0, int x1) {
+  Columns c{x0 / 64, (x1 - 1) / 64, ~0ull << (x0 % 64), ~0ull >> (63 - (x1 - 1) % 64)};
+  if (c.first == c.last) c.firstMask = c.lastMask = c.firstMask & c.lastMask;
+  return c;
+}
+
+template <class Row>
+bool Covered(const Row& row, const Columns& c) {
+  if ((row[c.first] & c.firstMask) != c.firstMask || (row[c.last] & c.lastMask) != c.lastMask) return false;
+  for (int w = c.first + 1; w < c.last; ++w)
+    if (row[w] != ~0ull) return false;
+  return true;
 }
 
 }  // namespace
@@ -18,22 +30,23 @@ void RowCover::Reset() {
   for (auto& row : bits_) row.fill(0);
 }
 
-void RowCover::Cover(int row, int x0, int x1) {
-  for (int w = x0 / 64; w < kWords && w * 64 < x1; ++w) bits_[row][w] |= WordMask(w, x0, x1);
-}
-
-bool RowCover::Covered(int row, int x0, int x1) const {
-  for (int w = x0 / 64; w < kWords && w * 64 < x1; ++w) {
-    const std::uint64_t mask = WordMask(w, x0, x1);
-    if ((bits_[row][w] & mask) != mask) return false;
+void RowCover::Cover(int x0, int x1, int top, int bottom, const std::uint8_t* rowFlags) {
+  if (x0 >= x1) return;
+  const Columns c = ColumnsOf(x0, x1);
+  for (int y = top; y < bottom; ++y) {
+    if (rowFlags && !rowFlags[y - top]) continue;
+    auto& row = bits_[y];
+    row[c.first] |= c.firstMask;
+    for (int w = c.first + 1; w < c.last; ++w) row[w] = ~0ull;
+    row[c.last] |= c.lastMask;
   }
-  return true;
 }
 
 RowSpan RowCover::Visible(int x0, int x1, int top, int bottom) const {
-  if (x0 >= x1) return {top, top};
-  while (top < bottom && Covered(top, x0, x1)) ++top;
-  while (bottom > top && Covered(bottom - 1, x0, x1)) --bottom;
+  if (x0 >= x1 || top >= bottom) return {top, top};
+  const Columns c = ColumnsOf(x0, x1);
+  while (top < bottom && Covered(bits_[top], c)) ++top;
+  while (bottom > top && Covered(bits_[bottom - 1], c)) --bottom;
   return {top, bottom};
 }
 

@@ -19,15 +19,15 @@ class RowCover {
  public:
   // Nothing covered.
   void Reset();
-  // Columns x0..x1-1 of `row` will be painted over.
-  void Cover(int row, int x0, int x1);
+  // Columns x0..x1-1 of rows top..bottom-1 will be painted over; with `rowFlags`, only the rows
+  // whose flag is set (rowFlags[0] for row top).
+  void Cover(int x0, int x1, int top, int bottom, const std::uint8_t* rowFlags = nullptr);
   // The rows of top..bottom-1 left once the rows covered across all of x0..x1-1 are taken off both
   // ends; the rows between keep their place even when covered.
   RowSpan Visible(int x0, int x1, int top, int bottom) const;
 
  private:
   static constexpr int kWords = (kScreenWidth + 63) / 64;
-  bool Covered(int row, int x0, int x1) const;
 
   std::array<std::array<std::uint64_t, kWords>, kScreenHeight> bits_{};
 };

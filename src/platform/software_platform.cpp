@@ -244,16 +244,14 @@ void SoftwarePlatform::FindVisibleRows() {
       const RowSpan rows =
           cover.Visible(x0, x1, std::max(0, op.y), std::min(kScreenHeight, op.y + region.height));
       visible[i] = rows;
-      if (op.blend != BlendMode::None || !region.opaqueRows) continue;
-      for (int y = rows.top; y < rows.bottom; ++y)
-        if (region.opaqueRows[y - op.y]) cover.Cover(y, x0, x1);
+      if (op.blend == BlendMode::None && region.opaqueRows && rows.top < rows.bottom)
+        cover.Cover(x0, x1, rows.top, rows.bottom, region.opaqueRows + (rows.top - op.y));
     } else if (op.kind == DrawKind::Box) {
       const int x0 = std::max(0, std::min(op.x, op.x2)), x1 = std::min(kScreenWidth, std::max(op.x, op.x2));
       const RowSpan rows = cover.Visible(x0, x1, std::max(0, std::min(op.y, op.y2)),
                                          std::min(kScreenHeight, std::max(op.y, op.y2)));
       visible[i] = rows;
-      if (op.blend != BlendMode::None) continue;
-      for (int y = rows.top; y < rows.bottom; ++y) cover.Cover(y, x0, x1);
+      if (op.blend == BlendMode::None) cover.Cover(x0, x1, rows.top, rows.bottom);
     }
   }
 }

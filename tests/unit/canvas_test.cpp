@@ -127,8 +127,8 @@ TEST(CanvasKernels, VectorPictureRunsMatchThePlainLoopForEveryValue) {
         vector = below;
         for (int at = 0, n = 1; at < 65536; at += n, n = n % 21 + 1) {
           const int len = std::min(n, 65536 - at);
-          kernels::KeyedRunWith(kernels::Lanes::Plain, mode, p, &plain[at], &source[at], len, false);
-          kernels::KeyedRunWith(lanes, mode, p, &vector[at], &source[at], len, false);
+          kernels::KeyedRowsWith(kernels::Lanes::Plain, mode, p, &plain[at], 0, &source[at], 0, len, 1, false);
+          kernels::KeyedRowsWith(lanes, mode, p, &vector[at], 0, &source[at], 0, len, 1, false);
         }
         ASSERT_EQ(plain, vector) << "lanes " << static_cast<int>(lanes) << " mode " << static_cast<int>(mode) << " p " << p;
       }
@@ -158,19 +158,23 @@ TEST(CanvasKernels, VectorColourRunsMatchThePlainLoopForEveryValue) {
   }
 }
 
-// The colour key and the mirrored reading: black pixels scattered singly and in fours, read both ways.
+// The colour key, the mirrored reading and whole tiles: black pixels scattered singly and in runs,
+// read both ways, several rows a call with the rows of picture and screen at different pitches.
 TEST(CanvasKernels, VectorRunsKeepTheColourKeyAndReadMirroredPicturesBackwards) {
-  std::vector<std::uint32_t> source(203);
-  for (int i = 0; i < 203; ++i) source[i] = (i % 7 == 3 || (i >= 40 && i < 48)) ? 0 : Source(i * 37 % 256);
+  constexpr int kPitch = 67, kRows = 3, kOutPitch = 71;
+  std::vector<std::uint32_t> source(kPitch * kRows);
+  for (int i = 0; i < kPitch * kRows; ++i)
+    source[i] = (i % 7 == 3 || (i % kPitch >= 40 && i % kPitch < 48)) ? 0 : Source(i * 37 % 256);
   for (const kernels::Lanes lanes : VectorLanes()) {
     for (const BlendMode mode : kModes) {
       for (const bool backwards : {false, true}) {
-        for (const int n : {1, 3, 4, 5, 8, 9, 17, 200}) {
-          std::vector<std::uint32_t> plain(203), vector(203);
-          for (int i = 0; i < 203; ++i) plain[i] = vector[i] = Below(i * 11 % 256);
-          const std::uint32_t* from = backwards ? &source[202] : &source[0];
-          kernels::KeyedRunWith(kernels::Lanes::Plain, mode, 140, plain.data(), from, n, backwards);
-          kernels::KeyedRunWith(lanes, mode, 140, vector.data(), from, n, backwards);
+        for (const int n : {1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 23, 60}) {
+          std::vector<std::uint32_t> plain(kOutPitch * kRows), vector(kOutPitch * kRows);
+          for (int i = 0; i < kOutPitch * kRows; ++i) plain[i] = vector[i] = Below(i * 11 % 256);
+          const std::uint32_t* from = backwards ? &source[kPitch - 1] : &source[0];
+          kernels::KeyedRowsWith(kernels::Lanes::Plain, mode, 140, plain.data(), kOutPitch, from, kPitch, n, kRows,
+                                 backwards);
+          kernels::KeyedRowsWith(lanes, mode, 140, vector.data(), kOutPitch, from, kPitch, n, kRows, backwards);
           ASSERT_EQ(plain, vector) << "lanes " << static_cast<int>(lanes) << " mode " << static_cast<int>(mode)
                                    << " backwards " << backwards << " n " << n;
         }
