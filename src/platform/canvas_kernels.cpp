@@ -10,6 +10,7 @@
 #define ZALMOA_KERNELS_AVX2 1
 #include <immintrin.h>
 #define AVX2_TARGET __attribute__((target("avx2")))
+#define AVX512_TARGET __attribute__((target("avx2,avx512f,avx512bw")))
 #endif
 
 namespace zalmoa::kernels {
@@ -273,6 +274,101 @@ AVX2_TARGET void ColourAvx2(int p, std::uint32_t* out, int n, std::uint32_t colo
   ColourVector<M>(p, out + i, n - i, colour);
 }
 
+// Sixteen pixels a step, and a mask in place of every comparison and leftover loop: the colour key
+// and the row's end both become lanes that are neither read nor written.
+AVX512_TARGET inline __m512i Div255x16(__m512i x) {
+  return _mm512_srli_epi16(_mm512_mulhi_epu16(x, _mm512_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+AVX512_TARGET inline __m512i Share16(__m512i s, __m512i p16) {
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i lo = Div255x16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(s, zero), p16));
+  const __m512i hi = Div255x16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(s, zero), p16));
+  return _mm512_packus_epi16(lo, hi);
+}
+
+// Alpha on one half of the channels, with s·p already worked out (sp).
+AVX512_TARGET inline __m512i AlphaLanes16(__m512i d, __m512i s, __m512i sp, __m512i q16) {
+  const __m512i bias = _mm512_maskz_mov_epi16(_mm512_cmpgt_epi16_mask(d, s), _mm512_set1_epi16(254));
+  return Div255x16(_mm512_add_epi16(_mm512_add_epi16(_mm512_mullo_epi16(d, q16), sp), bias));
+}
+
+template <BlendMode M>
+AVX512_TARGET inline __m512i Blend16(__m512i d, __m512i s, __m512i p16, __m512i q16) {
+  if constexpr (M == BlendMode::Add) return _mm512_adds_epu8(d, Share16(s, p16));
+  if constexpr (M == BlendMode::Subtract) return _mm512_subs_epu8(d, Share16(s, p16));
+  if constexpr (M == BlendMode::Alpha) {
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i sLo = _mm512_unpacklo_epi8(s, zero), sHi = _mm512_unpackhi_epi8(s, zero);
+    const __m512i lo = AlphaLanes16(_mm512_unpacklo_epi8(d, zero), sLo, _mm512_mullo_epi16(sLo, p16), q16);
+    const __m512i hi = AlphaLanes16(_mm512_unpackhi_epi8(d, zero), sHi, _mm512_mullo_epi16(sHi, p16), q16);
+    return _mm512_packus_epi16(lo, hi);
+  }
+  return s;
+}
+
+template <BlendMode M>
+AVX512_TARGET void KeyedAvx512(int p, std::uint32_t* out, int outPitch, const std::uint32_t* src, int srcPitch, int n,
+                               int rows, bool backwards) {
+  const __m512i p16 = _mm512_set1_epi16(static_cast<short>(p));
+  const __m512i q16 = _mm512_set1_epi16(static_cast<short>(255 - p));
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i reverse = _mm512_setr_epi32(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+  for (int r = 0; r < rows; ++r, out += outPitch, src += srcPitch) {
+    for (int i = 0; i < n; i += 16) {
+      const int left = n - i < 16 ? n - i : 16;
+      const __mmask16 lanes = static_cast<__mmask16>((1u << left) - 1);
+      __m512i s;
+      if (backwards) {
+        // Pixels i..i+15 lie at src[-i-15..-i], the first of them last; only the top `left` are read.
+        const __mmask16 read = static_cast<__mmask16>(lanes << (16 - left));
+        s = _mm512_maskz_permutexvar_epi32(0xFFFF, reverse, _mm512_maskz_loadu_epi32(read, src - i - 15));
+      } else {
+        s = _mm512_maskz_loadu_epi32(lanes, src + i);
+      }
+      const __mmask16 draw = _mm512_mask_cmpneq_epi32_mask(lanes, s, zero);
+      if (draw == 0) continue;
+      if constexpr (M == BlendMode::None) {
+        _mm512_mask_storeu_epi32(out + i, draw, s);
+      } else {
+        const __m512i d = _mm512_maskz_loadu_epi32(draw, out + i);
+        _mm512_mask_storeu_epi32(out + i, draw, Blend16<M>(d, s, p16, q16));
+      }
+    }
+  }
+  _mm256_zeroupper();
+}
+
+template <BlendMode M>
+AVX512_TARGET void ColourAvx512(int p, std::uint32_t* out, int n, std::uint32_t colour) {
+  const __m512i s = _mm512_set1_epi32(static_cast<int>(colour));
+  const __m512i p16 = _mm512_set1_epi16(static_cast<short>(p));
+  const __m512i q16 = _mm512_set1_epi16(static_cast<short>(255 - p));
+  const __m512i zero = _mm512_setzero_si512();
+  const __m512i share = Share16(s, p16);
+  const __m512i s16 = _mm512_unpacklo_epi8(s, zero);
+  const __m512i sp = _mm512_mullo_epi16(s16, p16);
+  for (int i = 0; i < n; i += 16) {
+    const int left = n - i < 16 ? n - i : 16;
+    const __mmask16 lanes = static_cast<__mmask16>((1u << left) - 1);
+    if constexpr (M == BlendMode::None) {
+      _mm512_mask_storeu_epi32(out + i, lanes, s);
+    } else {
+      const __m512i d = _mm512_maskz_loadu_epi32(lanes, out + i);
+      __m512i result;
+      if constexpr (M == BlendMode::Add) result = _mm512_adds_epu8(d, share);
+      if constexpr (M == BlendMode::Subtract) result = _mm512_subs_epu8(d, share);
+      if constexpr (M == BlendMode::Alpha) {
+        const __m512i lo = AlphaLanes16(_mm512_unpacklo_epi8(d, zero), s16, sp, q16);
+        const __m512i hi = AlphaLanes16(_mm512_unpackhi_epi8(d, zero), s16, sp, q16);
+        result = _mm512_packus_epi16(lo, hi);
+      }
+      _mm512_mask_storeu_epi32(out + i, lanes, result);
+    }
+  }
+  _mm256_zeroupper();
+}
+
 #endif
 
 }  // namespace
@@ -285,6 +381,7 @@ bool Supported(Lanes lanes) {
 #endif
 #if defined(ZALMOA_KERNELS_AVX2)
     case Lanes::Avx2: return __builtin_cpu_supports("avx2");
+    case Lanes::Avx512: return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
 #endif
     default: return false;
   }
@@ -293,6 +390,8 @@ bool Supported(Lanes lanes) {
 void KeyedRowsWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int outPitch, const std::uint32_t* src,
                    int srcPitch, int n, int rows, bool backwards) {
 #if defined(ZALMOA_KERNELS_AVX2)
+  if (lanes == Lanes::Avx512)
+    return WithMode(mode, [&]<BlendMode M>() { KeyedAvx512<M>(p, out, outPitch, src, srcPitch, n, rows, backwards); });
   if (lanes == Lanes::Avx2)
     return WithMode(mode, [&]<BlendMode M>() { KeyedAvx2<M>(p, out, outPitch, src, srcPitch, n, rows, backwards); });
 #endif
@@ -311,6 +410,7 @@ void KeyedRowsWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int o
 
 void ColourRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
 #if defined(ZALMOA_KERNELS_AVX2)
+  if (lanes == Lanes::Avx512) return WithMode(mode, [&]<BlendMode M>() { ColourAvx512<M>(p, out, n, colour); });
   if (lanes == Lanes::Avx2) return WithMode(mode, [&]<BlendMode M>() { ColourAvx2<M>(p, out, n, colour); });
 #endif
 #if defined(__SSE2__)
@@ -321,6 +421,7 @@ void ColourRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int n
 
 namespace {
 Lanes Widest() {
+  if (Supported(Lanes::Avx512)) return Lanes::Avx512;
   if (Supported(Lanes::Avx2)) return Lanes::Avx2;
   return Supported(Lanes::Sse2) ? Lanes::Sse2 : Lanes::Plain;
 }

@@ -1,6 +1,6 @@
 // The inner loops of the canvas: a run of picture pixels or of one colour blended onto a run of
 // the back buffer. Each comes as a plain loop that states the arithmetic and as vector loops that do
-// the same four or eight pixels at a time in byte lanes; they must agree to the bit, and a test holds
+// the same four, eight or sixteen pixels at a time in byte lanes; they must agree to the bit, and a test holds
 // them to it for every source, destination and opacity.
 #pragma once
 
@@ -10,10 +10,10 @@
 
 namespace zalmoa::kernels {
 
-// How many pixels a step does: the plain loop, four in 128-bit lanes (every x86-64 has them), or
-// eight in 256-bit ones (taken when the processor has them). KeyedRun and ColourRun use the widest
-// the processor has; the others are there to be compared with the plain loop.
-enum class Lanes { Plain, Sse2, Avx2 };
+// How many pixels a step does: the plain loop, four in 128-bit lanes (every x86-64 has them), eight
+// in 256-bit ones or sixteen in 512-bit ones (each taken when the processor has them). KeyedRun and
+// ColourRun use the widest the processor has; the others are there to be compared with the plain loop.
+enum class Lanes { Plain, Sse2, Avx2, Avx512 };
 bool Supported(Lanes lanes);
 
 // Picture pixels onto out[0..n): a source pixel of 0 is the colour key and leaves its pixel alone.

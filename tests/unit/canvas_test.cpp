@@ -98,7 +98,7 @@ TEST(Canvas, DrawsClipAtTheScreenEdges) {
 
 // The vector loops against the plain ones, for every source and destination value of a channel in
 // every channel, every opacity and every mode, with runs of every length from 1 to 21 so that the
-// four- and eight-pixel steps and the leftovers all meet every value.
+// four-, eight- and sixteen-pixel steps and the leftovers all meet every value.
 namespace vs {
 
 std::uint32_t Pixel(int r, int g, int b) { return static_cast<std::uint32_t>(r << 16 | g << 8 | b); }
@@ -111,7 +111,7 @@ constexpr BlendMode kModes[] = {BlendMode::None, BlendMode::Alpha, BlendMode::Ad
 // Every vector width this processor has; each is held to the plain loop on its own.
 std::vector<kernels::Lanes> VectorLanes() {
   std::vector<kernels::Lanes> lanes;
-  for (const kernels::Lanes l : {kernels::Lanes::Sse2, kernels::Lanes::Avx2})
+  for (const kernels::Lanes l : {kernels::Lanes::Sse2, kernels::Lanes::Avx2, kernels::Lanes::Avx512})
     if (kernels::Supported(l)) lanes.push_back(l);
   return lanes;
 }
