@@ -122,6 +122,13 @@ void Canvas::DrawRotated(int cx, int cy, double scale, double angle, const Image
   if (x0 >= x1) return;
   const double inv = 1.0 / scale;
   const double centreU = src.width / 2.0, centreV = src.height / 2.0;
+  // The column's share of the mapping below, the same for every row.
+  std::array<double, kScreenWidth> columnU, columnV;
+  for (int px = x0; px < x1; ++px) {
+    const double dx = px + 0.5 - cx;
+    columnU[px] = dx * c;
+    columnV[px] = -dx * s;
+  }
   std::array<std::uint32_t, kScreenWidth> run;
   for (int py = y0; py < y1; ++py) {
     const double dy = py + 0.5 - cy;
@@ -159,9 +166,8 @@ void Canvas::DrawRotated(int cx, int cy, double scale, double angle, const Image
     while (to > from && !inside(to - 1)) --to;
     if (from >= to) continue;
     for (int px = from; px < to; ++px) {
-      const double dx = px + 0.5 - cx;
-      const double u = (dx * c + dyS) * inv + centreU;
-      const double v = (-dx * s + dyC) * inv + centreV;
+      const double u = (columnU[px] + dyS) * inv + centreU;
+      const double v = (columnV[px] + dyC) * inv + centreV;
       run[px - from] = src.image->at(src.x + static_cast<int>(u), src.y + static_cast<int>(v));
     }
     kernels::KeyedRun(mode_, param_, &pixels_[py * kScreenWidth + from], run.data(), to - from, false);
