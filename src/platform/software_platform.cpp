@@ -40,21 +40,36 @@ void SoftwarePlatform::LoadPicture(Sheet sheet) {
   const int index = static_cast<int>(sheet);
   Image& image = images_[index];
   std::vector<std::uint8_t>& opaque = opaqueRows_[index];
+  std::vector<TileShape>& shapes = tileShapes_[index];
   opaque.clear();
+  shapes.clear();
   if (!LoadBmp(AssetPath(layoutOf(sheet).file).c_str(), image)) return;
-  // Row by row of each tile the grid holds, in the order RegionOf numbers them.
+  // Tile by tile of those the grid holds, in the order RegionOf numbers them: the box around the
+  // drawn pixels, then the rows of that box without a colour-key pixel.
   const SheetLayout& layout = layoutOf(sheet);
   const int tileW = layout.tileWidth ? layout.tileWidth : image.width;
   const int tileH = layout.tileWidth ? layout.tileHeight : image.height;
   const int tiles = layout.tileWidth ? layout.tiles : 1;
   opaque.assign(static_cast<std::size_t>(tiles) * tileH, 0);
+  shapes.assign(static_cast<std::size_t>(tiles), TileShape{});
   for (int tile = 0; tile < tiles; ++tile) {
     const int x = layout.tileWidth ? (tile % layout.columns) * tileW : 0;
     const int y = layout.tileWidth ? (tile / layout.columns) * tileH : 0;
     if (x + tileW > image.width || y + tileH > image.height) continue;
-    for (int row = 0; row < tileH; ++row) {
-      const std::uint32_t* p = &image.pixels[static_cast<std::size_t>(y + row) * image.width + x];
-      opaque[static_cast<std::size_t>(tile) * tileH + row] = std::find(p, p + tileW, 0u) == p + tileW;
+    const auto pixel = [&](int col, int row) { return image.pixels[static_cast<std::size_t>(y + row) * image.width + x + col]; };
+    int left = tileW, right = 0, top = tileH, bottom = 0;
+    for (int row = 0; row < tileH; ++row)
+      for (int col = 0; col < tileW; ++col)
+        if (pixel(col, row) != 0) {
+          left = std::min(left, col), right = std::max(right, col + 1);
+          top = std::min(top, row), bottom = std::max(bottom, row + 1);
+        }
+    if (left >= right) continue;  // all colour key: nothing to draw
+    shapes[tile] = {left, top, right - left, bottom - top};
+    for (int row = top; row < bottom; ++row) {
+      bool full = true;
+      for (int col = left; col < right && full; ++col) full = pixel(col, row) != 0;
+      opaque[static_cast<std::size_t>(tile) * tileH + row] = full;
     }
   }
 }
@@ -63,15 +78,33 @@ ImageRegion SoftwarePlatform::RegionOf(Sheet sheet, int tile) const {
   const SheetLayout& layout = layoutOf(sheet);
   const Image& image = images_[static_cast<int>(sheet)];
   if (!image.valid() || tile < 0 || tile >= layout.tiles) return {};
-  const std::vector<std::uint8_t>& opaque = opaqueRows_[static_cast<int>(sheet)];
-  if (layout.tileWidth == 0) return {&image, 0, 0, image.width, image.height, opaque.empty() ? nullptr : opaque.data()};
+  if (layout.tileWidth == 0) return {&image, 0, 0, image.width, image.height};
   const int x = (tile % layout.columns) * layout.tileWidth;
   const int y = (tile / layout.columns) * layout.tileHeight;
   // A picture smaller than its grid leaves the tiles it cannot hold empty.
   if (x + layout.tileWidth > image.width || y + layout.tileHeight > image.height) return {};
-  const std::size_t first = static_cast<std::size_t>(tile) * layout.tileHeight;
-  return {&image, x, y, layout.tileWidth, layout.tileHeight,
-          first + layout.tileHeight <= opaque.size() ? &opaque[first] : nullptr};
+  return {&image, x, y, layout.tileWidth, layout.tileHeight};
+}
+
+// A tile's pixels outside the box around its drawn ones are all colour key: a plain or mirrored
+// draw of it reads and writes only that box, which lands at (x, y).
+ImageRegion SoftwarePlatform::DrawnPart(const DrawOp& op, int& x, int& y) const {
+  ImageRegion region = RegionOf(op.sheet, op.tile);
+  x = op.x;
+  y = op.y;
+  const int index = static_cast<int>(op.sheet);
+  const std::size_t tile = static_cast<std::size_t>(op.tile);
+  if (!region.valid() || tile >= tileShapes_[index].size()) return region;
+  const TileShape& shape = tileShapes_[index][tile];
+  if (shape.width == 0) return {};
+  x += op.kind == DrawKind::Mirrored ? region.width - shape.x - shape.width : shape.x;
+  y += shape.y;
+  region.opaqueRows = &opaqueRows_[index][tile * static_cast<std::size_t>(region.height) + shape.y];
+  region.x += shape.x;
+  region.y += shape.y;
+  region.width = shape.width;
+  region.height = shape.height;
+  return region;
 }
 
 void SoftwarePlatform::SetBlend(BlendMode mode, int p) {
@@ -238,14 +271,14 @@ void SoftwarePlatform::FindVisibleRows() {
     const DrawOp& op = log_.op(i);
     visible[i] = {0, kScreenHeight};
     if (op.kind == DrawKind::Tile || op.kind == DrawKind::Mirrored) {
-      const ImageRegion region = RegionOf(op.sheet, op.tile);
+      int x = 0, y = 0;
+      const ImageRegion region = DrawnPart(op, x, y);
       if (!region.valid()) continue;
-      const int x0 = std::max(0, op.x), x1 = std::min(kScreenWidth, op.x + region.width);
-      const RowSpan rows =
-          cover.Visible(x0, x1, std::max(0, op.y), std::min(kScreenHeight, op.y + region.height));
+      const int x0 = std::max(0, x), x1 = std::min(kScreenWidth, x + region.width);
+      const RowSpan rows = cover.Visible(x0, x1, std::max(0, y), std::min(kScreenHeight, y + region.height));
       visible[i] = rows;
       if (op.blend == BlendMode::None && region.opaqueRows && rows.top < rows.bottom)
-        cover.Cover(x0, x1, rows.top, rows.bottom, region.opaqueRows + (rows.top - op.y));
+        cover.Cover(x0, x1, rows.top, rows.bottom, region.opaqueRows + (rows.top - y));
     } else if (op.kind == DrawKind::Box) {
       const int x0 = std::max(0, std::min(op.x, op.x2)), x1 = std::min(kScreenWidth, std::max(op.x, op.x2));
       const RowSpan rows = cover.Visible(x0, x1, std::max(0, std::min(op.y, op.y2)),
@@ -270,8 +303,13 @@ void SoftwarePlatform::RenderFrame() {
     switch (op.kind) {
       case DrawKind::Blend: c.SetBlend(op.blend, op.y); break;
       case DrawKind::FontSize: break;  // each text op carries its own size
-      case DrawKind::Tile: c.DrawRegion(op.x, op.y, RegionOf(op.sheet, op.tile), false); break;
-      case DrawKind::Mirrored: c.DrawRegion(op.x, op.y, RegionOf(op.sheet, op.tile), true); break;
+      case DrawKind::Tile:
+      case DrawKind::Mirrored: {
+        int x = 0, y = 0;
+        const ImageRegion region = DrawnPart(op, x, y);
+        c.DrawRegion(x, y, region, op.kind == DrawKind::Mirrored);
+        break;
+      }
       case DrawKind::Stretched: c.DrawStretched(op.x, op.y, op.x2, op.y2, RegionOf(op.sheet, op.tile)); break;
       case DrawKind::Rotated: c.DrawRotated(op.x, op.y, op.scale, op.angle, RegionOf(op.sheet, op.tile)); break;
       case DrawKind::Box: c.DrawBox(op.x, op.y, op.x2, op.y2, op.colour); break;

@@ -83,6 +83,7 @@ class SoftwarePlatform : public Platform {
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
+  ImageRegion DrawnPart(const DrawOp& op, int& x, int& y) const;
   bool FrameBeginsOpaque() const;
   // For every tile and box of the frame, the rows that later opaque draws do not paint over whole.
   void FindVisibleRows();
@@ -90,8 +91,13 @@ class SoftwarePlatform : public Platform {
 
   PlatformConfig config_;
   std::array<Image, kSheetCount> images_;
-  // Per sheet, a flag for every row of every tile (tile by tile): set where the row has no
-  // colour-key pixel, so the tile paints the whole row.
+  // What loading a sheet learns of each tile (a single picture is tile 0): the box around its
+  // pixels that are not the colour key, and a flag for every row of the tile, set where the row has
+  // no colour-key pixel inside that box (row by row, tile after tile).
+  struct TileShape {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  std::array<std::vector<TileShape>, kSheetCount> tileShapes_;
   std::array<std::vector<std::uint8_t>, kSheetCount> opaqueRows_;
   FrameLog log_;
   std::unique_ptr<Canvas> canvas_;
