@@ -324,12 +324,16 @@ AVX512_TARGET void KeyedAvx512(int p, std::uint32_t* out, int outPitch, const st
         const __mmask16 read = static_cast<__mmask16>(lanes << (16 - left));
         s = _mm512_maskz_permutexvar_epi32(0xFFFF, reverse, _mm512_maskz_loadu_epi32(read, src - i - 15));
       } else {
-        s = _mm512_maskz_loadu_epi32(lanes, src + i);
+        s = left == 16 ? _mm512_loadu_si512(src + i) : _mm512_maskz_loadu_epi32(lanes, src + i);
       }
       const __mmask16 draw = _mm512_mask_cmpneq_epi32_mask(lanes, s, zero);
       if (draw == 0) continue;
       if constexpr (M == BlendMode::None) {
-        _mm512_mask_storeu_epi32(out + i, draw, s);
+        // A whole step without the colour key is a plain store, quicker than a masked one.
+        if (draw == 0xFFFF)
+          _mm512_storeu_si512(out + i, s);
+        else
+          _mm512_mask_storeu_epi32(out + i, draw, s);
       } else {
         const __m512i d = _mm512_maskz_loadu_epi32(draw, out + i);
         _mm512_mask_storeu_epi32(out + i, draw, Blend16<M>(d, s, p16, q16));
@@ -348,23 +352,28 @@ AVX512_TARGET void ColourAvx512(int p, std::uint32_t* out, int n, std::uint32_t 
   const __m512i share = Share16(s, p16);
   const __m512i s16 = _mm512_unpacklo_epi8(s, zero);
   const __m512i sp = _mm512_mullo_epi16(s16, p16);
-  for (int i = 0; i < n; i += 16) {
-    const int left = n - i < 16 ? n - i : 16;
-    const __mmask16 lanes = static_cast<__mmask16>((1u << left) - 1);
-    if constexpr (M == BlendMode::None) {
-      _mm512_mask_storeu_epi32(out + i, lanes, s);
-    } else {
-      const __m512i d = _mm512_maskz_loadu_epi32(lanes, out + i);
-      __m512i result;
-      if constexpr (M == BlendMode::Add) result = _mm512_adds_epu8(d, share);
-      if constexpr (M == BlendMode::Subtract) result = _mm512_subs_epu8(d, share);
-      if constexpr (M == BlendMode::Alpha) {
-        const __m512i lo = AlphaLanes16(_mm512_unpacklo_epi8(d, zero), s16, sp, q16);
-        const __m512i hi = AlphaLanes16(_mm512_unpackhi_epi8(d, zero), s16, sp, q16);
-        result = _mm512_packus_epi16(lo, hi);
-      }
-      _mm512_mask_storeu_epi32(out + i, lanes, result);
+  const auto blend = [&](__m512i d) AVX512_TARGET {
+    if constexpr (M == BlendMode::Add) return _mm512_adds_epu8(d, share);
+    if constexpr (M == BlendMode::Subtract) return _mm512_subs_epu8(d, share);
+    if constexpr (M == BlendMode::Alpha) {
+      const __m512i lo = AlphaLanes16(_mm512_unpacklo_epi8(d, zero), s16, sp, q16);
+      const __m512i hi = AlphaLanes16(_mm512_unpackhi_epi8(d, zero), s16, sp, q16);
+      return _mm512_packus_epi16(lo, hi);
     }
+    return s;
+  };
+  // Whole steps with plain loads and stores, which are quicker than masked ones; the rest masked.
+  int i = 0;
+  for (; i + 16 <= n; i += 16) {
+    if constexpr (M == BlendMode::None) {
+      _mm512_storeu_si512(out + i, s);
+    } else {
+      _mm512_storeu_si512(out + i, blend(_mm512_loadu_si512(out + i)));
+    }
+  }
+  if (i < n) {
+    const __mmask16 lanes = static_cast<__mmask16>((1u << (n - i)) - 1);
+    _mm512_mask_storeu_epi32(out + i, lanes, blend(_mm512_maskz_loadu_epi32(lanes, out + i)));
   }
   _mm256_zeroupper();
 }

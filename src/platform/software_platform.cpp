@@ -40,9 +40,9 @@ void SoftwarePlatform::LoadPicture(Sheet sheet) {
   const int index = static_cast<int>(sheet);
   Image& image = images_[index];
   std::vector<std::uint8_t>& opaque = opaqueRows_[index];
-  std::vector<TileShape>& shapes = tileShapes_[index];
+  std::vector<TilePart>& parts = tileParts_[index];
   opaque.clear();
-  shapes.clear();
+  parts.clear();
   if (!LoadBmp(AssetPath(layoutOf(sheet).file).c_str(), image)) return;
   // Tile by tile of those the grid holds, in the order RegionOf numbers them: the box around the
   // drawn pixels, then the rows of that box without a colour-key pixel.
@@ -51,7 +51,7 @@ void SoftwarePlatform::LoadPicture(Sheet sheet) {
   const int tileH = layout.tileWidth ? layout.tileHeight : image.height;
   const int tiles = layout.tileWidth ? layout.tiles : 1;
   opaque.assign(static_cast<std::size_t>(tiles) * tileH, 0);
-  shapes.assign(static_cast<std::size_t>(tiles), TileShape{});
+  parts.assign(static_cast<std::size_t>(tiles), TilePart{});
   for (int tile = 0; tile < tiles; ++tile) {
     const int x = layout.tileWidth ? (tile % layout.columns) * tileW : 0;
     const int y = layout.tileWidth ? (tile / layout.columns) * tileH : 0;
@@ -65,12 +65,13 @@ void SoftwarePlatform::LoadPicture(Sheet sheet) {
           top = std::min(top, row), bottom = std::max(bottom, row + 1);
         }
     if (left >= right) continue;  // all colour key: nothing to draw
-    shapes[tile] = {left, top, right - left, bottom - top};
+    std::uint8_t* flags = &opaque[static_cast<std::size_t>(tile) * tileH];
     for (int row = top; row < bottom; ++row) {
       bool full = true;
       for (int col = left; col < right && full; ++col) full = pixel(col, row) != 0;
-      opaque[static_cast<std::size_t>(tile) * tileH + row] = full;
+      flags[row] = full;
     }
+    parts[tile] = {{&image, x + left, y + top, right - left, bottom - top, flags + top}, left, top, tileW - right};
   }
 }
 
@@ -89,22 +90,12 @@ ImageRegion SoftwarePlatform::RegionOf(Sheet sheet, int tile) const {
 // A tile's pixels outside the box around its drawn ones are all colour key: a plain or mirrored
 // draw of it reads and writes only that box, which lands at (x, y).
 ImageRegion SoftwarePlatform::DrawnPart(const DrawOp& op, int& x, int& y) const {
-  ImageRegion region = RegionOf(op.sheet, op.tile);
-  x = op.x;
-  y = op.y;
-  const int index = static_cast<int>(op.sheet);
-  const std::size_t tile = static_cast<std::size_t>(op.tile);
-  if (!region.valid() || tile >= tileShapes_[index].size()) return region;
-  const TileShape& shape = tileShapes_[index][tile];
-  if (shape.width == 0) return {};
-  x += op.kind == DrawKind::Mirrored ? region.width - shape.x - shape.width : shape.x;
-  y += shape.y;
-  region.opaqueRows = &opaqueRows_[index][tile * static_cast<std::size_t>(region.height) + shape.y];
-  region.x += shape.x;
-  region.y += shape.y;
-  region.width = shape.width;
-  region.height = shape.height;
-  return region;
+  const std::vector<TilePart>& parts = tileParts_[static_cast<int>(op.sheet)];
+  if (op.tile < 0 || static_cast<std::size_t>(op.tile) >= parts.size()) return {};
+  const TilePart& part = parts[static_cast<std::size_t>(op.tile)];
+  x = op.x + (op.kind == DrawKind::Mirrored ? part.dxMirrored : part.dx);
+  y = op.y + part.dy;
+  return part.region;
 }
 
 void SoftwarePlatform::SetBlend(BlendMode mode, int p) {

@@ -94,10 +94,12 @@ class SoftwarePlatform : public Platform {
   // What loading a sheet learns of each tile (a single picture is tile 0): the box around its
   // pixels that are not the colour key, and a flag for every row of the tile, set where the row has
   // no colour-key pixel inside that box (row by row, tile after tile).
-  struct TileShape {
-    int x = 0, y = 0, width = 0, height = 0;
+  struct TilePart {
+    ImageRegion region;   // the box, with its row flags; invalid for a tile that is all colour key
+    int dx = 0, dy = 0;   // where the box lies in the tile
+    int dxMirrored = 0;   // and in the tile turned left to right
   };
-  std::array<std::vector<TileShape>, kSheetCount> tileShapes_;
+  std::array<std::vector<TilePart>, kSheetCount> tileParts_;
   std::array<std::vector<std::uint8_t>, kSheetCount> opaqueRows_;
   FrameLog log_;
   std::unique_ptr<Canvas> canvas_;
