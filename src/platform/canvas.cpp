@@ -68,7 +68,8 @@ void Canvas::DrawRegion(int x, int y, const ImageRegion& src, bool mirrored) {
   const bool copyOpaque = src.opaqueRows != nullptr && mode_ == BlendMode::None && !mirrored;
   for (int py = y0; py < y1;) {
     if (copyOpaque && src.opaqueRows[py - y]) {
-      std::memcpy(&pixels_[py * kScreenWidth + x0], rowOf(py), static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+      std::memcpy(&pixels_[py * kScreenWidth + x0], rowOf(py),
+                  static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
       ++py;
       continue;
     }

@@ -396,8 +396,8 @@ bool Supported(Lanes lanes) {
   }
 }
 
-void KeyedRowsWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int outPitch, const std::uint32_t* src,
-                   int srcPitch, int n, int rows, bool backwards) {
+void KeyedRowsWith([[maybe_unused]] Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int outPitch,
+                   const std::uint32_t* src, int srcPitch, int n, int rows, bool backwards) {
 #if defined(ZALMOA_KERNELS_AVX2)
   if (lanes == Lanes::Avx512)
     return WithMode(mode, [&]<BlendMode M>() { KeyedAvx512<M>(p, out, outPitch, src, srcPitch, n, rows, backwards); });
@@ -417,7 +417,8 @@ void KeyedRowsWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int o
   });
 }
 
-void ColourRunWith(Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int n, std::uint32_t colour) {
+void ColourRunWith([[maybe_unused]] Lanes lanes, BlendMode mode, int p, std::uint32_t* out, int n,
+                   std::uint32_t colour) {
 #if defined(ZALMOA_KERNELS_AVX2)
   if (lanes == Lanes::Avx512) return WithMode(mode, [&]<BlendMode M>() { ColourAvx512<M>(p, out, n, colour); });
   if (lanes == Lanes::Avx2) return WithMode(mode, [&]<BlendMode M>() { ColourAvx2<M>(p, out, n, colour); });

@@ -56,7 +56,9 @@ void SoftwarePlatform::LoadPicture(Sheet sheet) {
     const int x = layout.tileWidth ? (tile % layout.columns) * tileW : 0;
     const int y = layout.tileWidth ? (tile / layout.columns) * tileH : 0;
     if (x + tileW > image.width || y + tileH > image.height) continue;
-    const auto pixel = [&](int col, int row) { return image.pixels[static_cast<std::size_t>(y + row) * image.width + x + col]; };
+    const auto pixel = [&](int col, int row) {
+      return image.pixels[static_cast<std::size_t>(y + row) * image.width + x + col];
+    };
     int left = tileW, right = 0, top = tileH, bottom = 0;
     for (int row = 0; row < tileH; ++row)
       for (int col = 0; col < tileW; ++col)

@@ -130,7 +130,8 @@ TEST(CanvasKernels, VectorPictureRunsMatchThePlainLoopForEveryValue) {
           kernels::KeyedRowsWith(kernels::Lanes::Plain, mode, p, &plain[at], 0, &source[at], 0, len, 1, false);
           kernels::KeyedRowsWith(lanes, mode, p, &vector[at], 0, &source[at], 0, len, 1, false);
         }
-        ASSERT_EQ(plain, vector) << "lanes " << static_cast<int>(lanes) << " mode " << static_cast<int>(mode) << " p " << p;
+        ASSERT_EQ(plain, vector) << "lanes " << static_cast<int>(lanes) << " mode " << static_cast<int>(mode)
+                                 << " p " << p;
       }
     }
   }
