@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/canvas_kernels.h"
 
@@ -24,6 +25,11 @@ void Canvas::Clear() { pixels_.fill(0); }
 void Canvas::SetBlend(BlendMode mode, int p) {
   mode_ = mode;
   param_ = std::clamp(p, 0, 255);
+}
+
+void Canvas::ClipRows(int top, int bottom) {
+  clipTop_ = std::clamp(top, 0, kScreenHeight);
+  clipBottom_ = std::clamp(bottom, clipTop_, kScreenHeight);
 }
 
 inline void Canvas::Put(int x, int y, std::uint32_t s) {
@@ -49,14 +55,29 @@ inline void Canvas::PutCovered(int x, int y, std::uint32_t s, int coverage) {
 void Canvas::DrawRegion(int x, int y, const ImageRegion& src, bool mirrored) {
   if (!src.valid()) return;
   const int x0 = std::max(0, x), x1 = std::min(kScreenWidth, x + src.width);
-  const int y0 = std::max(0, y), y1 = std::min(kScreenHeight, y + src.height);
+  const int y0 = std::max(clipTop_, y), y1 = std::min(clipBottom_, y + src.height);
   if (x0 >= x1) return;
   // The source column of screen column x0; a mirrored picture is read from right to left.
   const int dx0 = x0 - x;
   const int column = src.x + (mirrored ? src.width - 1 - dx0 : dx0);
-  for (int py = y0; py < y1; ++py) {
-    const std::uint32_t* row = &src.image->pixels[static_cast<std::size_t>(src.y + (py - y)) * src.image->width];
-    kernels::KeyedRun(mode_, param_, &pixels_[py * kScreenWidth + x0], row + column, x1 - x0, mirrored);
+  const auto rowOf = [&](int py) {
+    return &src.image->pixels[static_cast<std::size_t>(src.y + (py - y)) * src.image->width] + column;
+  };
+  // A row without colour-key pixels, drawn unblended, is a plain copy; the rows between go to the
+  // kernel together.
+  const bool copyOpaque = src.opaqueRows != nullptr && mode_ == BlendMode::None && !mirrored;
+  for (int py = y0; py < y1;) {
+    if (copyOpaque && src.opaqueRows[py - y]) {
+      std::memcpy(&pixels_[py * kScreenWidth + x0], rowOf(py),
+                  static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+      ++py;
+      continue;
+    }
+    int end = py + 1;
+    while (end < y1 && !(copyOpaque && src.opaqueRows[end - y])) ++end;
+    kernels::KeyedRows(mode_, param_, &pixels_[py * kScreenWidth + x0], kScreenWidth, rowOf(py), src.image->width,
+                       x1 - x0, end - py, mirrored);
+    py = end;
   }
 }
 
@@ -69,7 +90,7 @@ void Canvas::DrawStretched(int x1, int y1, int x2, int y2, const ImageRegion& sr
   const int w = x2 - x1, h = y2 - y1;
   if (w <= 0 || h <= 0) return;
   const int cx0 = std::max(0, x1), cx1 = std::min(kScreenWidth, x2);
-  const int cy0 = std::max(0, y1), cy1 = std::min(kScreenHeight, y2);
+  const int cy0 = std::max(clipTop_, y1), cy1 = std::min(clipBottom_, y2);
   if (cx0 >= cx1) return;
   // Every row picks the same source columns: gather them once per row into a run, then blend it.
   std::array<int, kScreenWidth> columns;
@@ -97,11 +118,18 @@ void Canvas::DrawRotated(int cx, int cy, double scale, double angle, const Image
   const double ey = std::abs(s) * halfW + std::abs(c) * halfH;
   const int x0 = std::max(0, static_cast<int>(std::floor(cx - ex)));
   const int x1 = std::min(kScreenWidth, static_cast<int>(std::ceil(cx + ex)) + 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(cy - ey)));
-  const int y1 = std::min(kScreenHeight, static_cast<int>(std::ceil(cy + ey)) + 1);
+  const int y0 = std::max(clipTop_, static_cast<int>(std::floor(cy - ey)));
+  const int y1 = std::min(clipBottom_, static_cast<int>(std::ceil(cy + ey)) + 1);
   if (x0 >= x1) return;
   const double inv = 1.0 / scale;
   const double centreU = src.width / 2.0, centreV = src.height / 2.0;
+  // The column's share of the mapping below, the same for every row.
+  std::array<double, kScreenWidth> columnU, columnV;
+  for (int px = x0; px < x1; ++px) {
+    const double dx = px + 0.5 - cx;
+    columnU[px] = dx * c;
+    columnV[px] = -dx * s;
+  }
   std::array<std::uint32_t, kScreenWidth> run;
   for (int py = y0; py < y1; ++py) {
     const double dy = py + 0.5 - cy;
@@ -139,9 +167,8 @@ void Canvas::DrawRotated(int cx, int cy, double scale, double angle, const Image
     while (to > from && !inside(to - 1)) --to;
     if (from >= to) continue;
     for (int px = from; px < to; ++px) {
-      const double dx = px + 0.5 - cx;
-      const double u = (dx * c + dyS) * inv + centreU;
-      const double v = (-dx * s + dyC) * inv + centreV;
+      const double u = (columnU[px] + dyS) * inv + centreU;
+      const double v = (columnV[px] + dyC) * inv + centreV;
       run[px - from] = src.image->at(src.x + static_cast<int>(u), src.y + static_cast<int>(v));
     }
     kernels::KeyedRun(mode_, param_, &pixels_[py * kScreenWidth + from], run.data(), to - from, false);
@@ -152,7 +179,7 @@ void Canvas::DrawBox(int x1, int y1, int x2, int y2, Colour colour) {
   if (x2 < x1) std::swap(x1, x2);
   if (y2 < y1) std::swap(y1, y2);
   const int cx0 = std::max(0, x1), cx1 = std::min(kScreenWidth, x2);
-  const int cy0 = std::max(0, y1), cy1 = std::min(kScreenHeight, y2);
+  const int cy0 = std::max(clipTop_, y1), cy1 = std::min(clipBottom_, y2);
   if (cx0 >= cx1 || cy0 >= cy1) return;
   const std::uint32_t s = Pack(colour.r, colour.g, colour.b);
   // A box as wide as the screen covers one stretch of memory: one run, not a run per row.
@@ -165,7 +192,7 @@ void Canvas::DrawBox(int x1, int y1, int x2, int y2, Colour colour) {
 
 void Canvas::DrawMask(int x, int y, const std::uint8_t* mask, int width, int height, int pitch, Colour colour) {
   const std::uint32_t s = Pack(colour.r, colour.g, colour.b);
-  for (int my = std::max(0, -y); my < height && y + my < kScreenHeight; ++my)
+  for (int my = std::max(0, clipTop_ - y); my < height && y + my < clipBottom_; ++my)
     for (int mx = std::max(0, -x); mx < width && x + mx < kScreenWidth; ++mx) {
       const int coverage = mask[my * pitch + mx];
       if (coverage != 0) PutCovered(x + mx, y + my, s, coverage);

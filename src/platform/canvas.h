@@ -17,6 +17,8 @@ inline constexpr int kScreenHeight = 480;
 struct ImageRegion {
   const Image* image = nullptr;
   int x = 0, y = 0, width = 0, height = 0;
+  // One flag per row of the region, set where the row has no colour-key pixel; null when not known.
+  const std::uint8_t* opaqueRows = nullptr;
   bool valid() const { return image != nullptr && image->valid() && width > 0 && height > 0; }
 };
 
@@ -26,6 +28,8 @@ class Canvas {
 
   void Clear();
   void SetBlend(BlendMode mode, int p);
+  // Draws touch only rows top..bottom-1 (within the screen) until the next call.
+  void ClipRows(int top, int bottom);
 
   void DrawRegion(int x, int y, const ImageRegion& src, bool mirrored);
   // Fills x1..x2-1, y1..y2-1 with the region, nearest-neighbour.
@@ -46,6 +50,7 @@ class Canvas {
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> pixels_;
   BlendMode mode_ = BlendMode::None;
   int param_ = 255;
+  int clipTop_ = 0, clipBottom_ = kScreenHeight;
 };
 
 }  // namespace zalmoa

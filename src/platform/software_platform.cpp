@@ -14,7 +14,10 @@
 namespace zalmoa {
 
 SoftwarePlatform::SoftwarePlatform(PlatformConfig config)
-    : config_(std::move(config)), canvas_(std::make_unique<Canvas>()) {
+    : config_(std::move(config)),
+      canvas_(std::make_unique<Canvas>()),
+      cover_(std::make_unique<RowCover>()),
+      visibleRows_(std::make_unique<std::array<RowSpan, FrameLog::kMaxOps>>()) {
   Reseed(config_.seed);
 }
 
@@ -34,7 +37,44 @@ void SoftwarePlatform::Clear() {
 }
 
 void SoftwarePlatform::LoadPicture(Sheet sheet) {
-  LoadBmp(AssetPath(layoutOf(sheet).file).c_str(), images_[static_cast<int>(sheet)]);
+  const int index = static_cast<int>(sheet);
+  Image& image = images_[index];
+  std::vector<std::uint8_t>& opaque = opaqueRows_[index];
+  std::vector<TilePart>& parts = tileParts_[index];
+  opaque.clear();
+  parts.clear();
+  if (!LoadBmp(AssetPath(layoutOf(sheet).file).c_str(), image)) return;
+  // Tile by tile of those the grid holds, in the order RegionOf numbers them: the box around the
+  // drawn pixels, then the rows of that box without a colour-key pixel.
+  const SheetLayout& layout = layoutOf(sheet);
+  const int tileW = layout.tileWidth ? layout.tileWidth : image.width;
+  const int tileH = layout.tileWidth ? layout.tileHeight : image.height;
+  const int tiles = layout.tileWidth ? layout.tiles : 1;
+  opaque.assign(static_cast<std::size_t>(tiles) * tileH, 0);
+  parts.assign(static_cast<std::size_t>(tiles), TilePart{});
+  for (int tile = 0; tile < tiles; ++tile) {
+    const int x = layout.tileWidth ? (tile % layout.columns) * tileW : 0;
+    const int y = layout.tileWidth ? (tile / layout.columns) * tileH : 0;
+    if (x + tileW > image.width || y + tileH > image.height) continue;
+    const auto pixel = [&](int col, int row) {
+      return image.pixels[static_cast<std::size_t>(y + row) * image.width + x + col];
+    };
+    int left = tileW, right = 0, top = tileH, bottom = 0;
+    for (int row = 0; row < tileH; ++row)
+      for (int col = 0; col < tileW; ++col)
+        if (pixel(col, row) != 0) {
+          left = std::min(left, col), right = std::max(right, col + 1);
+          top = std::min(top, row), bottom = std::max(bottom, row + 1);
+        }
+    if (left >= right) continue;  // all colour key: nothing to draw
+    std::uint8_t* flags = &opaque[static_cast<std::size_t>(tile) * tileH];
+    for (int row = top; row < bottom; ++row) {
+      bool full = true;
+      for (int col = left; col < right && full; ++col) full = pixel(col, row) != 0;
+      flags[row] = full;
+    }
+    parts[tile] = {{&image, x + left, y + top, right - left, bottom - top, flags + top}, left, top, tileW - right};
+  }
 }
 
 ImageRegion SoftwarePlatform::RegionOf(Sheet sheet, int tile) const {
@@ -47,6 +87,17 @@ ImageRegion SoftwarePlatform::RegionOf(Sheet sheet, int tile) const {
   // A picture smaller than its grid leaves the tiles it cannot hold empty.
   if (x + layout.tileWidth > image.width || y + layout.tileHeight > image.height) return {};
   return {&image, x, y, layout.tileWidth, layout.tileHeight};
+}
+
+// A tile's pixels outside the box around its drawn ones are all colour key: a plain or mirrored
+// draw of it reads and writes only that box, which lands at (x, y).
+ImageRegion SoftwarePlatform::DrawnPart(const DrawOp& op, int& x, int& y) const {
+  const std::vector<TilePart>& parts = tileParts_[static_cast<int>(op.sheet)];
+  if (op.tile < 0 || static_cast<std::size_t>(op.tile) >= parts.size()) return {};
+  const TilePart& part = parts[static_cast<std::size_t>(op.tile)];
+  x = op.x + (op.kind == DrawKind::Mirrored ? part.dxMirrored : part.dx);
+  y = op.y + part.dy;
+  return part.region;
 }
 
 void SoftwarePlatform::SetBlend(BlendMode mode, int p) {
@@ -201,25 +252,64 @@ bool SoftwarePlatform::FrameBeginsOpaque() const {
   return false;
 }
 
+// Walks the frame backwards: each tile and box keeps the rows that no later draw paints over whole
+// with opaque pixels, then adds the rows it paints that way itself. A tile counts where its row has
+// no colour-key pixel and it is drawn unblended; a box where it is drawn unblended. Everything else
+// keeps all its rows and covers nothing.
+void SoftwarePlatform::FindVisibleRows() {
+  RowCover& cover = *cover_;
+  std::array<RowSpan, FrameLog::kMaxOps>& visible = *visibleRows_;
+  cover.Reset();
+  for (int i = log_.size() - 1; i >= 0; --i) {
+    const DrawOp& op = log_.op(i);
+    visible[i] = {0, kScreenHeight};
+    if (op.kind == DrawKind::Tile || op.kind == DrawKind::Mirrored) {
+      int x = 0, y = 0;
+      const ImageRegion region = DrawnPart(op, x, y);
+      if (!region.valid()) continue;
+      const int x0 = std::max(0, x), x1 = std::min(kScreenWidth, x + region.width);
+      const RowSpan rows = cover.Visible(x0, x1, std::max(0, y), std::min(kScreenHeight, y + region.height));
+      visible[i] = rows;
+      if (op.blend == BlendMode::None && region.opaqueRows && rows.top < rows.bottom)
+        cover.Cover(x0, x1, rows.top, rows.bottom, region.opaqueRows + (rows.top - y));
+    } else if (op.kind == DrawKind::Box) {
+      const int x0 = std::max(0, std::min(op.x, op.x2)), x1 = std::min(kScreenWidth, std::max(op.x, op.x2));
+      const RowSpan rows = cover.Visible(x0, x1, std::max(0, std::min(op.y, op.y2)),
+                                         std::min(kScreenHeight, std::max(op.y, op.y2)));
+      visible[i] = rows;
+      if (op.blend == BlendMode::None) cover.Cover(x0, x1, rows.top, rows.bottom);
+    }
+  }
+}
+
 void SoftwarePlatform::RenderFrame() {
   // Text in this picture needs start-up's glyphs now; otherwise they may wait (see Flip in the window).
   if (!textsToPrepare_.empty() && HasText(log_)) PreparePendingGlyphs();
   Canvas& c = *canvas_;
   if (!FrameBeginsOpaque()) c.Clear();
+  FindVisibleRows();
   c.SetBlend(blendAtClear_, blendParamAtClear_);
   for (int i = 0; i < log_.size(); ++i) {
     const DrawOp& op = log_.op(i);
+    const RowSpan rows = (*visibleRows_)[i];
+    c.ClipRows(rows.top, rows.bottom);
     switch (op.kind) {
       case DrawKind::Blend: c.SetBlend(op.blend, op.y); break;
       case DrawKind::FontSize: break;  // each text op carries its own size
-      case DrawKind::Tile: c.DrawRegion(op.x, op.y, RegionOf(op.sheet, op.tile), false); break;
-      case DrawKind::Mirrored: c.DrawRegion(op.x, op.y, RegionOf(op.sheet, op.tile), true); break;
+      case DrawKind::Tile:
+      case DrawKind::Mirrored: {
+        int x = 0, y = 0;
+        const ImageRegion region = DrawnPart(op, x, y);
+        c.DrawRegion(x, y, region, op.kind == DrawKind::Mirrored);
+        break;
+      }
       case DrawKind::Stretched: c.DrawStretched(op.x, op.y, op.x2, op.y2, RegionOf(op.sheet, op.tile)); break;
       case DrawKind::Rotated: c.DrawRotated(op.x, op.y, op.scale, op.angle, RegionOf(op.sheet, op.tile)); break;
       case DrawKind::Box: c.DrawBox(op.x, op.y, op.x2, op.y2, op.colour); break;
       case DrawKind::Text: ReplayText(op, log_.text(op), op.x2); break;
     }
   }
+  c.ClipRows(0, kScreenHeight);
 }
 
 }  // namespace zalmoa

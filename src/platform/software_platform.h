@@ -18,6 +18,7 @@
 #include "platform/platform.h"
 #include "platform/platform_config.h"
 #include "platform/random_stream.h"
+#include "platform/row_cover.h"
 
 namespace zalmoa {
 
@@ -82,13 +83,28 @@ class SoftwarePlatform : public Platform {
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
+  ImageRegion DrawnPart(const DrawOp& op, int& x, int& y) const;
   bool FrameBeginsOpaque() const;
+  // For every tile and box of the frame, the rows that later opaque draws do not paint over whole.
+  void FindVisibleRows();
   void ReplayText(const DrawOp& op, std::string_view text, int fontSize);
 
   PlatformConfig config_;
   std::array<Image, kSheetCount> images_;
+  // What loading a sheet learns of each tile (a single picture is tile 0): the box around its
+  // pixels that are not the colour key, and a flag for every row of the tile, set where the row has
+  // no colour-key pixel inside that box (row by row, tile after tile).
+  struct TilePart {
+    ImageRegion region;   // the box, with its row flags; invalid for a tile that is all colour key
+    int dx = 0, dy = 0;   // where the box lies in the tile
+    int dxMirrored = 0;   // and in the tile turned left to right
+  };
+  std::array<std::vector<TilePart>, kSheetCount> tileParts_;
+  std::array<std::vector<std::uint8_t>, kSheetCount> opaqueRows_;
   FrameLog log_;
   std::unique_ptr<Canvas> canvas_;
+  std::unique_ptr<RowCover> cover_;
+  std::unique_ptr<std::array<RowSpan, FrameLog::kMaxOps>> visibleRows_;
   GlyphCache glyphs_;
   std::vector<std::pair<int, std::string>> textsToPrepare_;  // pixel size, texts of that size run together
   bool fontsTried_ = false;

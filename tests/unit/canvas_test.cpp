@@ -97,8 +97,8 @@ TEST(Canvas, DrawsClipAtTheScreenEdges) {
 }
 
 // The vector loops against the plain ones, for every source and destination value of a channel in
-// every channel, every opacity and every mode, with runs of every length from 1 to 13 so that the
-// four-pixel steps and the leftovers both meet every value.
+// every channel, every opacity and every mode, with runs of every length from 1 to 21 so that the
+// four-, eight- and sixteen-pixel steps and the leftovers all meet every value.
 namespace vs {
 
 std::uint32_t Pixel(int r, int g, int b) { return static_cast<std::uint32_t>(r << 16 | g << 8 | b); }
@@ -108,20 +108,31 @@ std::uint32_t Source(int s) { return Pixel(s, s ^ 0xA5, 255 - s); }
 
 constexpr BlendMode kModes[] = {BlendMode::None, BlendMode::Alpha, BlendMode::Add, BlendMode::Subtract};
 
+// Every vector width this processor has; each is held to the plain loop on its own.
+std::vector<kernels::Lanes> VectorLanes() {
+  std::vector<kernels::Lanes> lanes;
+  for (const kernels::Lanes l : {kernels::Lanes::Sse2, kernels::Lanes::Avx2, kernels::Lanes::Avx512})
+    if (kernels::Supported(l)) lanes.push_back(l);
+  return lanes;
+}
+
 TEST(CanvasKernels, VectorPictureRunsMatchThePlainLoopForEveryValue) {
   std::vector<std::uint32_t> below(65536), source(65536), plain(65536), vector(65536);
   for (int d = 0; d < 256; ++d)
     for (int s = 0; s < 256; ++s) below[d * 256 + s] = Below(d), source[d * 256 + s] = Source(s);
-  for (const BlendMode mode : kModes) {
-    for (int p = 0; p < 256; ++p) {
-      plain = below;
-      vector = below;
-      for (int at = 0, n = 1; at < 65536; at += n, n = n % 13 + 1) {
-        const int len = std::min(n, 65536 - at);
-        kernels::KeyedRunScalar(mode, p, &plain[at], &source[at], len, false);
-        kernels::KeyedRun(mode, p, &vector[at], &source[at], len, false);
+  for (const kernels::Lanes lanes : VectorLanes()) {
+    for (const BlendMode mode : kModes) {
+      for (int p = 0; p < 256; ++p) {
+        plain = below;
+        vector = below;
+        for (int at = 0, n = 1; at < 65536; at += n, n = n % 21 + 1) {
+          const int len = std::min(n, 65536 - at);
+          kernels::KeyedRowsWith(kernels::Lanes::Plain, mode, p, &plain[at], 0, &source[at], 0, len, 1, false);
+          kernels::KeyedRowsWith(lanes, mode, p, &vector[at], 0, &source[at], 0, len, 1, false);
+        }
+        ASSERT_EQ(plain, vector) << "lanes " << static_cast<int>(lanes) << " mode " << static_cast<int>(mode)
+                                 << " p " << p;
       }
-      ASSERT_EQ(plain, vector) << "mode " << static_cast<int>(mode) << " p " << p;
     }
   }
 }
@@ -129,35 +140,45 @@ TEST(CanvasKernels, VectorPictureRunsMatchThePlainLoopForEveryValue) {
 TEST(CanvasKernels, VectorColourRunsMatchThePlainLoopForEveryValue) {
   std::vector<std::uint32_t> below(256), plain(256), vector(256);
   for (int d = 0; d < 256; ++d) below[d] = Below(d);
-  for (const BlendMode mode : kModes) {
-    for (int p = 0; p < 256; ++p) {
-      for (int s = 0; s < 256; ++s) {
-        plain = below;
-        vector = below;
-        for (int at = 0, n = 1; at < 256; at += n, n = n % 13 + 1) {
-          const int len = std::min(n, 256 - at);
-          kernels::ColourRunScalar(mode, p, &plain[at], len, Source(s));
-          kernels::ColourRun(mode, p, &vector[at], len, Source(s));
+  for (const kernels::Lanes lanes : VectorLanes()) {
+    for (const BlendMode mode : kModes) {
+      for (int p = 0; p < 256; ++p) {
+        for (int s = 0; s < 256; ++s) {
+          plain = below;
+          vector = below;
+          for (int at = 0, n = 1; at < 256; at += n, n = n % 21 + 1) {
+            const int len = std::min(n, 256 - at);
+            kernels::ColourRunWith(kernels::Lanes::Plain, mode, p, &plain[at], len, Source(s));
+            kernels::ColourRunWith(lanes, mode, p, &vector[at], len, Source(s));
+          }
+          ASSERT_EQ(plain, vector) << "lanes " << static_cast<int>(lanes) << " mode " << static_cast<int>(mode)
+                                   << " p " << p << " colour " << s;
         }
-        ASSERT_EQ(plain, vector) << "mode " << static_cast<int>(mode) << " p " << p << " colour " << s;
       }
     }
   }
 }
 
-// The colour key and the mirrored reading: black pixels scattered singly and in fours, read both ways.
+// The colour key, the mirrored reading and whole tiles: black pixels scattered singly and in runs,
+// read both ways, several rows a call with the rows of picture and screen at different pitches.
 TEST(CanvasKernels, VectorRunsKeepTheColourKeyAndReadMirroredPicturesBackwards) {
-  std::vector<std::uint32_t> source(203);
-  for (int i = 0; i < 203; ++i) source[i] = (i % 7 == 3 || (i >= 40 && i < 48)) ? 0 : Source(i * 37 % 256);
-  for (const BlendMode mode : kModes) {
-    for (const bool backwards : {false, true}) {
-      for (const int n : {1, 3, 4, 5, 8, 17, 200}) {
-        std::vector<std::uint32_t> plain(203), vector(203);
-        for (int i = 0; i < 203; ++i) plain[i] = vector[i] = Below(i * 11 % 256);
-        const std::uint32_t* from = backwards ? &source[202] : &source[0];
-        kernels::KeyedRunScalar(mode, 140, plain.data(), from, n, backwards);
-        kernels::KeyedRun(mode, 140, vector.data(), from, n, backwards);
-        ASSERT_EQ(plain, vector) << "mode " << static_cast<int>(mode) << " backwards " << backwards << " n " << n;
+  constexpr int kPitch = 67, kRows = 3, kOutPitch = 71;
+  std::vector<std::uint32_t> source(kPitch * kRows);
+  for (int i = 0; i < kPitch * kRows; ++i)
+    source[i] = (i % 7 == 3 || (i % kPitch >= 40 && i % kPitch < 48)) ? 0 : Source(i * 37 % 256);
+  for (const kernels::Lanes lanes : VectorLanes()) {
+    for (const BlendMode mode : kModes) {
+      for (const bool backwards : {false, true}) {
+        for (const int n : {1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 23, 60}) {
+          std::vector<std::uint32_t> plain(kOutPitch * kRows), vector(kOutPitch * kRows);
+          for (int i = 0; i < kOutPitch * kRows; ++i) plain[i] = vector[i] = Below(i * 11 % 256);
+          const std::uint32_t* from = backwards ? &source[kPitch - 1] : &source[0];
+          kernels::KeyedRowsWith(kernels::Lanes::Plain, mode, 140, plain.data(), kOutPitch, from, kPitch, n, kRows,
+                                 backwards);
+          kernels::KeyedRowsWith(lanes, mode, 140, vector.data(), kOutPitch, from, kPitch, n, kRows, backwards);
+          ASSERT_EQ(plain, vector) << "lanes " << static_cast<int>(lanes) << " mode " << static_cast<int>(mode)
+                                   << " backwards " << backwards << " n " << n;
+        }
       }
     }
   }
