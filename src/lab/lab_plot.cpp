@@ -1,5 +1,6 @@
 // The plot: one bar per stage for the win rate, a whisker for its 95 % interval, drawn with Cairo.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <memory>
@@ -33,8 +34,10 @@ void Text(cairo_t* cr, double x, double y, const std::string& text, double size,
 
 }  // namespace
 
-bool WritePlot(const std::string& path, const RunDescription& run, const std::vector<StageSummary>& stages,
-               std::string& error) {
+namespace {
+
+bool DrawPlot(const std::string& path, const RunDescription& run, const std::vector<StageSummary>& stages,
+              std::string& error) {
   using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
   using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
   Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kWidth, kHeight), cairo_surface_destroy);
@@ -94,6 +97,19 @@ bool WritePlot(const std::string& path, const RunDescription& run, const std::ve
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+// Cairo's text goes through fontconfig's own configuration; both keep caches for the life of the
+// process, which the lab ends soon after. They are let go once the plot is written, so a leak check
+// sees only what the lab itself holds.
+bool WritePlot(const std::string& path, const RunDescription& run, const std::vector<StageSummary>& stages,
+               std::string& error) {
+  const bool written = DrawPlot(path, run, stages, error);
+  cairo_debug_reset_static_data();
+  FcFini();
+  return written;
 }
 
 }  // namespace zalmoa::lab

@@ -15,6 +15,7 @@
 #include "lab/frame_simulator.h"
 #include "lab/lab_runner.h"
 #include "lab/lab_stats.h"
+#include "lab/lab_suggest.h"
 #include "lab/player_policy.h"
 
 namespace zalmoa::lab {
@@ -156,6 +157,31 @@ TEST(FrameSimulator, AnExportedBattleReplaysHeadlessToTheSameEnd) {
   std::ofstream(lostPress) << changed;
   EXPECT_EQ(ExitCodeOf(replay + lostPress + " 2>/dev/null"), 1);
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zalmoa::lab
+
+namespace zalmoa::lab {
+namespace {
+
+// With the real rules: on stage 5, from a box that owns a copy of every skill, the search finds a
+// column that wins clearly more often than the new-game column.
+TEST(RulesSimulator, SuggestFindsAColumnThatClearlyBeatsTheNewGameColumnOnStage5) {
+  SuggestSettings s;
+  s.start = kNewGame;
+  s.owned.fill(1);
+  s.owned[NoSkill] = 0;
+  s.stage = 5;
+  s.progress = 18;
+  s.battles = 150;
+  s.seed = 3;
+  s.evaluations = 60;
+  const SuggestOutcome out = SuggestColumn(s, MakePlayers(RulesSimulatorPlayers(), 2));
+  EXPECT_NE(out.best, kNewGame);
+  EXPECT_GT(out.found.interval.low, out.current.interval.high)
+      << "found " << out.found.interval.low << ".." << out.found.interval.high << ", new game "
+      << out.current.interval.low << ".." << out.current.interval.high;
 }
 
 }  // namespace
