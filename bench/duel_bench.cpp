@@ -7,10 +7,6 @@
 namespace zalmoa::testing {
 namespace {
 
-constexpr std::array<SkillId, kRowCount> kAttackers{FireWheel, GoronGoron, Shining, MonsterFish, FireBlast,
-                                                    Tornado,   PetalStorm, Meteor,  BubbleAttack, EvilWorm};
-constexpr std::array<SkillId, kRowCount> kHealers{Sunshine, ShockWave, StarPiece, Thunder,  FireBullet,
-                                                  Moonlight, Ichimokuren, BubbleAttack, Meteor, GoronGoron};
 
 void WholeBattles(benchmark::State& state) {
   std::uint64_t seed = 1;

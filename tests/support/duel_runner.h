@@ -11,6 +11,12 @@
 
 namespace zalmoa::testing {
 
+// Two fixed columns for whole battles: ten attacks, and attacks with heals and Moonlight.
+constexpr std::array<SkillId, kRowCount> kAttackers{FireWheel, GoronGoron, Shining, MonsterFish, FireBlast,
+                                                    Tornado,   PetalStorm, Meteor,  BubbleAttack, EvilWorm};
+constexpr std::array<SkillId, kRowCount> kHealers{Sunshine, ShockWave, StarPiece, Thunder,  FireBullet,
+                                                  Moonlight, Ichimokuren, BubbleAttack, Meteor, GoronGoron};
+
 class SeededRules final : public RuleEnv {
  public:
   explicit SeededRules(std::uint64_t seed) : stream_(seed) {}

@@ -6,10 +6,6 @@
 namespace zalmoa::testing {
 namespace {
 
-constexpr std::array<SkillId, kRowCount> kAttackers{FireWheel, GoronGoron, Shining, MonsterFish, FireBlast,
-                                                    Tornado,   PetalStorm, Meteor,  BubbleAttack, EvilWorm};
-constexpr std::array<SkillId, kRowCount> kHealers{Sunshine, ShockWave, StarPiece, Thunder,  FireBullet,
-                                                  Moonlight, Ichimokuren, BubbleAttack, Meteor, GoronGoron};
 constexpr int kFrameLimit = 60 * 60 * 10;
 
 TEST(Duel, TwoFixedColumnsPlayToADecisionAndTheSameSeedPlaysTheSameBattle) {
