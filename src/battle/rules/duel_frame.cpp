@@ -58,15 +58,15 @@ void StepDuelTurn(Duel& duel, RuleEnv& env) {
   KeepPassiveRowsAtNine(duel);
   // 7. turn end and turn start
   StepPlayerTurnEnd(duel);
-  StepPlayerTrojan(duel, env);
+  StepTrojan(duel, env, Side::Player);
   StepPlayerStalemateCheck(duel);
   StepChangedRowsTimer(duel);
-  StepPlayerUpkeep(duel);
-  StepPlayerManaStone(duel, env);
+  StepUpkeep(duel, Side::Player);
+  StepManaStone(duel, env, Side::Player);
   StepOpponentTurnEnd(duel);
-  StepOpponentTrojan(duel, env);
-  StepOpponentUpkeep(duel);
-  StepOpponentManaStone(duel, env);
+  StepTrojan(duel, env, Side::Opponent);
+  StepUpkeep(duel, Side::Opponent);
+  StepManaStone(duel, env, Side::Opponent);
   // 8. the opponent's decision, then the AP limit
   StepOpponentThinking(duel);
   TakeBattleCensus(duel);

@@ -42,6 +42,36 @@ void TrojanDamage(Duel& duel, RuleEnv& env, Side holder) {
   env.Play(Cue::Strike);
 }
 
+// Each side's walkers: its phases, and the way they walk (the player's from the left, +2 a frame,
+// the opponent's from the right, -2). A walker acts when it has come 61 px from where it started.
+struct TurnEdge {
+  BattlePhase upkeep, manaStone, afterManaStone, trojan;
+  int direction;
+};
+constexpr TurnEdge kPlayerEdge{BattlePhase::PlayerUpkeep, BattlePhase::PlayerManaStone,
+                               BattlePhase::PlayerStalemateCheck, BattlePhase::PlayerTrojan, 1};
+constexpr TurnEdge kOpponentEdge{BattlePhase::OpponentUpkeep, BattlePhase::OpponentManaStone,
+                                 BattlePhase::OpponentThinking, BattlePhase::OpponentTrojan, -1};
+constexpr const TurnEdge& edgeOf(Side side) { return side == Side::Player ? kPlayerEdge : kOpponentEdge; }
+constexpr int kWalkerStep = 2;
+constexpr int kWalkerArrivesAt = 61;
+
+// Moves a walker on; true when it has arrived.
+bool WalkOn(int& x, int direction) {
+  x += kWalkerStep * direction;
+  return x * direction >= kWalkerArrivesAt;
+}
+
+// After the opponent's TrojanHorse has left, the opponent's command is forgotten before the player's
+// turn begins.
+void ForgetOpponentCommand(BattleState& b) {
+  b.opponentRow = kNoOpponentRow;
+  b.currentSkill = NoSkill;
+  b.selectedRow = kNoRow;
+  b.pendingPower = 0;
+  b.hitDamage = 0;
+}
+
 void EndCommandOfTurn(BattleState& b) {
   b.commandKind = CommandKind::None;
   b.selectedRow = kNoRow;
@@ -86,26 +116,44 @@ void StepOpening(Duel& duel, RuleEnv& env) {
   b.selectedRow = 1;
 }
 
-void StepPlayerUpkeep(Duel& duel) {
+// The turn's start: a side holding ManaStone sends its walker, which heals on arrival; when it has
+// gone (or there was none) the side's turn begins.
+void StepUpkeep(Duel& duel, Side side) {
   BattleState& b = duel.battle;
-  if (b.phase != BattlePhase::PlayerUpkeep) return;
-  if (duel.player.has(ManaStone)) {
-    b.manaX = 1;
-    b.manaCount = duel.player.held[ManaStone];
+  const TurnEdge& edge = edgeOf(side);
+  if (b.phase != edge.upkeep) return;
+  const Combatant& own = duel.side(side);
+  if (own.has(ManaStone)) {
+    b.manaX = edge.direction;
+    b.manaCount = own.held[ManaStone];
   }
-  EnterPhase(b, BattlePhase::PlayerManaStone);
+  EnterPhase(b, edge.manaStone);
 }
 
-void StepPlayerManaStone(Duel& duel, RuleEnv& env) {
+void StepManaStone(Duel& duel, RuleEnv& env, Side side) {
   BattleState& b = duel.battle;
-  if (b.phase != BattlePhase::PlayerManaStone) return;
+  const TurnEdge& edge = edgeOf(side);
+  if (b.phase != edge.manaStone) return;
   if (b.manaX == 0) {
-    BeginTurn(duel, Side::Player);
-    EnterPhase(b, BattlePhase::PlayerStalemateCheck);
+    BeginTurn(duel, side);
+    EnterPhase(b, edge.afterManaStone);
     return;
   }
-  b.manaX += 2;
-  if (b.manaX >= 61) ManaStoneHeal(duel, env, Side::Player);
+  if (WalkOn(b.manaX, edge.direction)) ManaStoneHeal(duel, env, side);
+}
+
+// The turn's end: a side holding TrojanHorse sends its walker, which strikes its own side on arrival;
+// when it has gone (or there was none) the other side's turn starts.
+void StepTrojan(Duel& duel, RuleEnv& env, Side side) {
+  BattleState& b = duel.battle;
+  const TurnEdge& edge = edgeOf(side);
+  if (b.phase != edge.trojan) return;
+  if (b.trojanX == 0) {
+    if (side == Side::Opponent) ForgetOpponentCommand(b);
+    EnterPhase(b, edgeOf(otherSide(side)).upkeep);
+    return;
+  }
+  if (WalkOn(b.trojanX, edge.direction)) TrojanDamage(duel, env, side);
 }
 
 void StepPlayerStalemateCheck(Duel& duel) {
@@ -125,39 +173,6 @@ void StepPlayerTurnEnd(Duel& duel) {
   EnterPhase(b, BattlePhase::PlayerTrojan);
 }
 
-void StepPlayerTrojan(Duel& duel, RuleEnv& env) {
-  BattleState& b = duel.battle;
-  if (b.phase != BattlePhase::PlayerTrojan) return;
-  if (b.trojanX == 0) {
-    EnterPhase(b, BattlePhase::OpponentUpkeep);
-    return;
-  }
-  b.trojanX += 2;
-  if (b.trojanX >= 61) TrojanDamage(duel, env, Side::Player);
-}
-
-void StepOpponentUpkeep(Duel& duel) {
-  BattleState& b = duel.battle;
-  if (b.phase != BattlePhase::OpponentUpkeep) return;
-  if (duel.opponent.has(ManaStone)) {
-    b.manaX = -1;
-    b.manaCount = duel.opponent.held[ManaStone];
-  }
-  EnterPhase(b, BattlePhase::OpponentManaStone);
-}
-
-void StepOpponentManaStone(Duel& duel, RuleEnv& env) {
-  BattleState& b = duel.battle;
-  if (b.phase != BattlePhase::OpponentManaStone) return;
-  if (b.manaX == 0) {
-    BeginTurn(duel, Side::Opponent);
-    EnterPhase(b, BattlePhase::OpponentThinking);
-    return;
-  }
-  b.manaX -= 2;
-  if (b.manaX < -60) ManaStoneHeal(duel, env, Side::Opponent);
-}
-
 void StepOpponentTurnEnd(Duel& duel) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentTurnEnd) return;
@@ -168,22 +183,6 @@ void StepOpponentTurnEnd(Duel& duel) {
   EndCommandOfTurn(b);
   b.opponentHitLanded = 0;
   EnterPhase(b, BattlePhase::OpponentTrojan);
-}
-
-void StepOpponentTrojan(Duel& duel, RuleEnv& env) {
-  BattleState& b = duel.battle;
-  if (b.phase != BattlePhase::OpponentTrojan) return;
-  if (b.trojanX == 0) {
-    b.opponentRow = kNoOpponentRow;
-    b.currentSkill = NoSkill;
-    b.selectedRow = kNoRow;
-    b.pendingPower = 0;
-    b.hitDamage = 0;
-    EnterPhase(b, BattlePhase::PlayerUpkeep);
-    return;
-  }
-  b.trojanX -= 2;
-  if (b.trojanX < -60) TrojanDamage(duel, env, Side::Opponent);
 }
 
 // Changed-row marks show for 26 frames, counted from the first of them.

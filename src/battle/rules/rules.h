@@ -57,15 +57,13 @@ bool isPassiveSkill(SkillId skill);
 
 // ---- turn flow (phases_turn.cpp)
 void StepPlayerTurnEnd(Duel& duel);
-void StepPlayerTrojan(Duel& duel, RuleEnv& env);
 void StepPlayerStalemateCheck(Duel& duel);
 void StepChangedRowsTimer(Duel& duel);
-void StepPlayerUpkeep(Duel& duel);
-void StepPlayerManaStone(Duel& duel, RuleEnv& env);
 void StepOpponentTurnEnd(Duel& duel);
-void StepOpponentTrojan(Duel& duel, RuleEnv& env);
-void StepOpponentUpkeep(Duel& duel);
-void StepOpponentManaStone(Duel& duel, RuleEnv& env);
+// The walkers at a turn's edges, for either side: ManaStone at the start, TrojanHorse at the end.
+void StepUpkeep(Duel& duel, Side side);
+void StepManaStone(Duel& duel, RuleEnv& env, Side side);
+void StepTrojan(Duel& duel, RuleEnv& env, Side side);
 void StepOpening(Duel& duel, RuleEnv& env);
 void StepLifelineRevival(Duel& duel, RuleEnv& env);
 // A decided battle stays in BattleOver until endTimer reaches these, then sets duel.outcome.

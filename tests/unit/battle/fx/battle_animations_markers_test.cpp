@@ -14,13 +14,13 @@ void TurnEdges(GameState& game, Platform& p) {
   GameRuleEnv env(p, game.fx);
   Duel& g = game.duel;
   StepPlayerTurnEnd(g);
-  StepPlayerTrojan(g, env);
-  StepPlayerUpkeep(g);
-  StepPlayerManaStone(g, env);
+  StepTrojan(g, env, Side::Player);
+  StepUpkeep(g, Side::Player);
+  StepManaStone(g, env, Side::Player);
   StepOpponentTurnEnd(g);
-  StepOpponentTrojan(g, env);
-  StepOpponentUpkeep(g);
-  StepOpponentManaStone(g, env);
+  StepTrojan(g, env, Side::Opponent);
+  StepUpkeep(g, Side::Opponent);
+  StepManaStone(g, env, Side::Opponent);
 }
 
 TEST_F(Markers, HitMarkerOverTheDefenderUntilTheTurnMovesOn) {
