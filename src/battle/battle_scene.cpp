@@ -37,6 +37,7 @@ void DrawBattleBackdrop(GameState& game, Platform& platform) {
 void DrawColumnsAndCard(GameState& game, Platform& platform) {
   const FxView fx = fxViewOf(game);
   const ScreenView screen = screenViewOf(game);
+  StepCard(game.duel, game.screen);
   DrawCardAndPicture(screen, platform);  // 4
   DrawUpkeepWalkers(fx, platform);       // 7
   StepUpkeepWalkers(fx);
@@ -48,6 +49,7 @@ void DrawBattleAction(GameState& game, Platform& platform) {
   const ScreenView screen = screenViewOf(game);
   DrawPhaseAnimations(fx, platform);      // 11
   DrawPortraits(screen, platform);        // 12
+  StepFieldObject(game.duel, game.screen);
   DrawFieldObject(screen, platform);      // 13
   StepHitMarker(fx);
   DrawHitMarker(fx, platform);            // 14
@@ -60,7 +62,9 @@ void DrawBattleAction(GameState& game, Platform& platform) {
   StepFloatingNumbers(fx);
   DrawMoveOrderLabels(screen, platform);  // 18
   DrawSpeechBalloons(screen, platform);   // 19
-  DrawSkillNameBalloon(screen, platform); // 19
+  DrawSkillNameShadow(screen, platform);  // 19
+  StepSkillNameBalloon(game.duel, game.screen);
+  DrawSkillNameBalloon(screen, platform);
 }
 
 // After the end-of-battle checks, so the banner appears in the very frame the battle is lost.

@@ -128,14 +128,21 @@ void DrawSpeechBalloons(const ScreenView& view, Platform& platform) {
   DrawSpentRowNotice(view, platform);
 }
 
+void DrawSkillNameShadow(const ScreenView& view, Platform& platform) {
+  if (view.duel.battle.currentSkill < 1) return;
+  platform.SetBlend(BlendMode::Alpha, kFillAlpha);
+  DrawSkillBalloonPieces(platform, view.screen, 95, 96, 97);
+  platform.SetBlend(BlendMode::None, 0);
+}
+
+void StepSkillNameBalloon(const Duel& duel, BattleScreen& screen) {
+  if (duel.battle.currentSkill >= 1) MoveSkillBalloon(duel.battle, screen);
+}
+
 void DrawSkillNameBalloon(const ScreenView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
-  BattleScreen& screen = view.screen;
+  const BattleScreen& screen = view.screen;
   if (b.currentSkill < 1) return;
-  platform.SetBlend(BlendMode::Alpha, kFillAlpha);
-  DrawSkillBalloonPieces(platform, screen, 95, 96, 97);
-  platform.SetBlend(BlendMode::None, 0);
-  MoveSkillBalloon(b, screen);
   DrawSkillBalloonPieces(platform, screen, kLeftEnd, kMiddle, kRightEnd);
   if (b.turn >= 1) platform.DrawText(screen.balloonX, screen.balloonY, nameOf(b.currentSkill, NameStyle::SkillBalloon, view.language),
                                      kWhite);

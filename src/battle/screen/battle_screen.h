@@ -24,11 +24,11 @@ struct BattleScreen {
   int cardShift = 0;
 };
 
-// What the screen reads: the duel and the effects' records read only; its own leftovers it keeps.
+// What the screen reads. Its own leftovers move on in the Step functions of its layers.
 struct ScreenView {
   const Duel& duel;
   const BattleFx& fx;
-  BattleScreen& screen;
+  const BattleScreen& screen;
   const AnimClock& anim;
   Language language;
   Colour blueColour;  // the forecast's colour, made at start-up

@@ -55,6 +55,10 @@ bool isOneOf(CommandKind kind, std::initializer_list<CommandKind> kinds) {
 
 }  // namespace
 
+void StepFieldObject(const Duel& duel, BattleScreen& screen) {
+  if (duel.battle.commandKind == CommandKind::ApSet) SwingOrb(screen);
+}
+
 void DrawFieldObject(const ScreenView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
   const AnimClock& anim = view.anim;
@@ -75,7 +79,6 @@ void DrawFieldObject(const ScreenView& view, Platform& platform) {
       DrawFieldTile(platform, Sheet::D, 33, choosing ? anim.bob : 0);
       break;
     case CommandKind::ApSet:
-      SwingOrb(view.screen);
       platform.DrawRotated(kFieldImageX + 50, kFieldImageY + 50, 1.0, view.screen.orbAngle * kDegree, Sheet::B, 65);
       break;
     case CommandKind::ApDouble:

@@ -78,10 +78,13 @@ void DrawColumnWindows(const ScreenView& view, Platform& platform) {
   DrawWindow(platform, kOpponentWindowX);
 }
 
+void StepCard(const Duel& duel, BattleScreen& screen) {
+  screen.cardShift = cardShiftFor(duel.battle.phase, screen.cardShift);
+}
+
 void DrawCardAndPicture(const ScreenView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
-  BattleScreen& screen = view.screen;
-  screen.cardShift = cardShiftFor(b.phase, screen.cardShift);
+  const BattleScreen& screen = view.screen;
   if (!showsCard(b.phase)) return;
   platform.DrawTile(kCardX + screen.cardShift, kCardY, Sheet::Karuta, 0);
   platform.DrawTile(kPanelX + screen.cardShift, kSkillPictureY, Sheet::B, pictureOf(b.currentSkill));

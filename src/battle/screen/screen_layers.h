@@ -28,6 +28,7 @@ int cardShiftFor(BattlePhase phase, int lastShift);
 // ---- the layers, in the order they are stacked (battle_draw.cpp calls them at their frame steps)
 void DrawNamePlates(Platform& platform);                                   // 2
 void DrawColumnWindows(const ScreenView& view, Platform& platform);         // 3
+void StepCard(const Duel& duel, BattleScreen& screen);  // the card slides to its place first
 void DrawCardAndPicture(const ScreenView& view, Platform& platform);              // 4
 void DrawNames(const ScreenView& view, Platform& platform);                 // 5
 void DrawTurnCounter(const ScreenView& view, Platform& platform);           // 6
@@ -35,12 +36,17 @@ void DrawLifeReadouts(const ScreenView& view, Platform& platform);          // 6
 void DrawColumnTexts(const ScreenView& view, Platform& platform);           // 8
 void DrawHighlights(const ScreenView& view, Platform& platform);            // 10
 void DrawPortraits(const ScreenView& view, Platform& platform);             // 12
+void StepFieldObject(const Duel& duel, BattleScreen& screen);  // TwilightOrb's orb swings first
 void DrawFieldObject(const ScreenView& view, Platform& platform);                 // 13
 void DrawTargetRings(const ScreenView& view, Platform& platform);           // 15
 void DrawCancelIcons(const ScreenView& view, Platform& platform);           // 16
 void DrawMashCounter(const ScreenView& view, Platform& platform);           // 16
 void DrawMoveOrderLabels(const ScreenView& view, Platform& platform);       // 18
 void DrawSpeechBalloons(const ScreenView& view, Platform& platform);        // 19
+// The balloon's translucent layer is drawn before its anchor moves and the opaque one after, so the
+// shadow trails the balloon by one frame.
+void DrawSkillNameShadow(const ScreenView& view, Platform& platform);
+void StepSkillNameBalloon(const Duel& duel, BattleScreen& screen);
 void DrawSkillNameBalloon(const ScreenView& view, Platform& platform);            // 19
 void DrawDefeatBanner(const ScreenView& view, Platform& platform);          // 20
 void DrawTurnWord(const ScreenView& view, Platform& platform);              // 21
