@@ -60,7 +60,9 @@ TEST(StatePaths, FieldsKnowTheirNamesAndWhetherTheyAreScenery) {
 
   // The whole landscape is scenery; what decides a duel is not.
   for (const StateField& f : fields) {
-    if (f.path.starts_with("bg.")) EXPECT_TRUE(f.decoration) << f.path;
+    if (f.path.starts_with("bg.")) {
+      EXPECT_TRUE(f.decoration) << f.path;
+    }
   }
   for (const char* rule : {"scene", "progress", "battle.phase", "battle.turn", "player.life", "opponent.row.3.skill",
                            "owned.29", "clock.hour", "result.rewardSlots.0"})
