@@ -41,7 +41,7 @@ struct WebGame {
   bool Frame() {
     const bool going = RunFrame(*state, platform);
     ++frames;
-    JsFrameDone(frames, static_cast<int>(state->scene), static_cast<int>(state->battle.phase));
+    JsFrameDone(frames, static_cast<int>(state->scene), static_cast<int>(state->duel.battle.phase));
     return going;
   }
 };
