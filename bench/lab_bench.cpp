@@ -1,5 +1,6 @@
 // The deck lab's speed: whole battles of the new-game column against stage 1, played by the
-// opponent policy, reported as battles per second of one core.
+// opponent policy, reported as battles per second of one core — by the rules alone, as the lab plays
+// them, and through the whole game with its draw log, as an exported battle replays.
 #include <benchmark/benchmark.h>
 
 #include "lab/frame_simulator.h"
@@ -7,8 +8,9 @@
 namespace zalmoa::lab {
 namespace {
 
+template <class Simulator>
 void BM_LabBattle(benchmark::State& state) {
-  FrameSimulator simulator;
+  Simulator simulator;
   LabBattleSpec spec{{ShockWave, FireBullet, BubbleAttack, Thunder, Ichimokuren, Sunshine, Moonlight, Meteor, PetalStorm, ThunderDragon},
                      1, 0, 0, LabPolicy::Opponent};
   long index = 0, frames = 0;
@@ -21,7 +23,8 @@ void BM_LabBattle(benchmark::State& state) {
   state.SetItemsProcessed(index);  // items per second: battles per second
   state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(index);
 }
-BENCHMARK(BM_LabBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabBattle<RulesSimulator>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabBattle<FrameSimulator>)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zalmoa::lab
