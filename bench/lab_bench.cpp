@@ -11,12 +11,12 @@ namespace {
 template <class Simulator>
 void BM_LabBattle(benchmark::State& state) {
   Simulator simulator;
-  LabBattleSpec spec{{ShockWave, FireBullet, BubbleAttack, Thunder, Ichimokuren, Sunshine, Moonlight, Meteor, PetalStorm, ThunderDragon},
+  LabBattleSetup setup{{ShockWave, FireBullet, BubbleAttack, Thunder, Ichimokuren, Sunshine, Moonlight, Meteor, PetalStorm, ThunderDragon},
                      1, 0, 0, LabPolicy::Opponent};
   long index = 0, frames = 0;
   for (auto _ : state) {
-    spec.seed = battleSeed(1, 1, index++);
-    const LabBattleResult result = simulator.Play(spec);
+    setup.seed = battleSeed(1, 1, index++);
+    const LabBattleResult result = simulator.Play(setup);
     frames += result.frames;
     benchmark::DoNotOptimize(result.turns);
   }

@@ -71,9 +71,9 @@ std::string MakeScratchDir() {
 // press, mashes StatueThrow, and notes which commands the battle took. A host runs one frame with
 // the pointer where the hand puts it and says what scene the game is in and how the duel stands.
 template <class Host>
-LabBattleResult PlayWithHand(Host& host, const LabBattleSpec& spec, PlayerPolicy& policy,
+LabBattleResult PlayWithHand(Host& host, const LabBattleSetup& setup, PlayerPolicy& policy,
                              std::vector<PlayerCommand>& refused) {
-  policy.BeginBattle(spec.policy, spec.seed);
+  policy.BeginBattle(setup.policy, setup.seed);
   refused.clear();
 
   LabBattleResult result;
@@ -84,7 +84,7 @@ LabBattleResult PlayWithHand(Host& host, const LabBattleSpec& spec, PlayerPolicy
 
   // Stage select places its icons in its first frame; then the stage's icon is clicked.
   frame({0, 0, false});
-  const PointerStep icon = host.IconOf(spec.stage);
+  const PointerStep icon = host.IconOf(setup.stage);
   frame(icon);
   frame({icon.x, icon.y, true});
   frame(icon);
@@ -149,13 +149,13 @@ class RulesHost {
     RandomStream stream;
   };
 
-  void Begin(const LabBattleSpec& spec) {
+  void Begin(const LabBattleSetup& setup) {
     duel_ = Duel{};
     for (int r = 0; r < kColumnRows; ++r)
-      duel_.player.column[static_cast<std::size_t>(r)] = CommandSlot{spec.column[static_cast<std::size_t>(r)], 0};
-    env_.stream.Reseed(spec.seed);
-    stage_ = spec.stage;
-    progress_ = spec.progress;
+      duel_.player.column[static_cast<std::size_t>(r)] = CommandSlot{setup.column[static_cast<std::size_t>(r)], 0};
+    env_.stream.Reseed(setup.seed);
+    stage_ = setup.stage;
+    progress_ = setup.progress;
     scene_ = Scene::StageSelect;
     mouseX_ = mouseY_ = 0;
     latch_ = lastClick_ = 0;
@@ -262,7 +262,7 @@ struct FrameSimulator::Impl {
     std::filesystem::remove_all(scratch, ignored);
   }
 
-  LabBattleResult Run(const LabBattleSpec& spec, SessionRecorder* recorder);
+  LabBattleResult Run(const LabBattleSetup& setup, SessionRecorder* recorder);
 
   // The whole game as the hand's host.
   struct Host {
@@ -283,31 +283,31 @@ struct FrameSimulator::Impl {
   };
 };
 
-LabBattleResult FrameSimulator::Impl::Run(const LabBattleSpec& spec, SessionRecorder* recorder) {
+LabBattleResult FrameSimulator::Impl::Run(const LabBattleSetup& setup, SessionRecorder* recorder) {
   GameState& g = *game;
   g = *fresh;
-  platform->Reseed(spec.seed);
+  platform->Reseed(setup.seed);
   platform->SetEscape(false);
-  g.progress = spec.progress;
-  for (int r = 0; r < kColumnRows; ++r) g.duel.player.column[static_cast<std::size_t>(r)].skill = spec.column[static_cast<std::size_t>(r)];
-  if (recorder) recorder->Begin(g, spec.seed);
+  g.progress = setup.progress;
+  for (int r = 0; r < kColumnRows; ++r) g.duel.player.column[static_cast<std::size_t>(r)].skill = setup.column[static_cast<std::size_t>(r)];
+  if (recorder) recorder->Begin(g, setup.seed);
   Host host{*this, recorder};
-  return PlayWithHand(host, spec, policy, refused);
+  return PlayWithHand(host, setup, policy, refused);
 }
 
 FrameSimulator::FrameSimulator() : impl_(std::make_unique<Impl>()) {}
 FrameSimulator::~FrameSimulator() = default;
 
-LabBattleResult FrameSimulator::Play(const LabBattleSpec& spec) { return impl_->Run(spec, nullptr); }
+LabBattleResult FrameSimulator::Play(const LabBattleSetup& setup) { return impl_->Run(setup, nullptr); }
 
-bool FrameSimulator::Export(const LabBattleSpec& spec, long battleNumber, const std::string& path,
+bool FrameSimulator::Export(const LabBattleSetup& setup, long battleNumber, const std::string& path,
                             LabBattleResult& result, std::string& error) {
   SessionRecorder recorder;
   if (!recorder.Open(path)) {
     error = "cannot write " + path;
     return false;
   }
-  result = impl_->Run(spec, &recorder);
+  result = impl_->Run(setup, &recorder);
   if (!recorder.Finish(false)) {
     error = "could not write all of " + path;
     return false;
@@ -323,7 +323,7 @@ bool FrameSimulator::Export(const LabBattleSpec& spec, long battleNumber, const 
                "# how it ended in the lab: %s after %d turns\n"
                "expect scene %d\n"
                "expect battle.turn %d\n",
-               battleNumber, spec.stage, std::string(policyName(spec.policy)).c_str(), FormatColumn(spec.column).c_str(),
+               battleNumber, setup.stage, std::string(policyName(setup.policy)).c_str(), FormatColumn(setup.column).c_str(),
                !result.finished ? "unfinished" : won ? "won (the result screen)" : "lost (back at stage select)",
                result.turns, static_cast<int>(won ? Scene::Result : result.finished ? Scene::StageSelect : Scene::Battle),
                result.turns);
@@ -344,22 +344,22 @@ struct RulesSimulator::Impl {
 RulesSimulator::RulesSimulator() : impl_(std::make_unique<Impl>()) {}
 RulesSimulator::~RulesSimulator() = default;
 
-LabBattleResult RulesSimulator::Play(const LabBattleSpec& spec) {
-  impl_->host.Begin(spec);
-  return PlayWithHand(impl_->host, spec, impl_->policy, impl_->refused);
+LabBattleResult RulesSimulator::Play(const LabBattleSetup& setup) {
+  impl_->host.Begin(setup);
+  return PlayWithHand(impl_->host, setup, impl_->policy, impl_->refused);
 }
 
 MakeBattlePlayer RulesSimulatorPlayers() {
   return [] {
     auto simulator = std::make_shared<RulesSimulator>();
-    return PlayBattle([simulator](const LabBattleSpec& spec) { return simulator->Play(spec); });
+    return PlayBattle([simulator](const LabBattleSetup& setup) { return simulator->Play(setup); });
   };
 }
 
 MakeBattlePlayer FrameSimulatorPlayers() {
   return [] {
     auto simulator = std::make_shared<FrameSimulator>();
-    return PlayBattle([simulator](const LabBattleSpec& spec) { return simulator->Play(spec); });
+    return PlayBattle([simulator](const LabBattleSetup& setup) { return simulator->Play(setup); });
   };
 }
 

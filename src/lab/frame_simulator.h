@@ -20,11 +20,11 @@ class FrameSimulator {
   FrameSimulator(const FrameSimulator&) = delete;
   FrameSimulator& operator=(const FrameSimulator&) = delete;
 
-  LabBattleResult Play(const LabBattleSpec& spec);
+  LabBattleResult Play(const LabBattleSetup& setup);
   // Plays the battle again and writes it as a headless script: the seed, the column and progress,
   // every frame's input with the state's fingerprint after each run, and the end the lab saw.
   // `zalmoa --headless FILE` replays it; `zalmoa --replay FILE` shows it.
-  bool Export(const LabBattleSpec& spec, long battleNumber, const std::string& path, LabBattleResult& result,
+  bool Export(const LabBattleSetup& setup, long battleNumber, const std::string& path, LabBattleResult& result,
               std::string& error);
 
  private:
@@ -41,7 +41,7 @@ class RulesSimulator {
   RulesSimulator(const RulesSimulator&) = delete;
   RulesSimulator& operator=(const RulesSimulator&) = delete;
 
-  LabBattleResult Play(const LabBattleSpec& spec);
+  LabBattleResult Play(const LabBattleSetup& setup);
 
  private:
   struct Impl;

@@ -20,7 +20,7 @@ using Column = std::array<SkillId, kColumnRows>;
 enum class LabPolicy { Opponent, Random };
 std::string_view policyName(LabPolicy policy);
 
-struct LabBattleSpec {
+struct LabBattleSetup {
   Column column{};
   int stage = 1;         // 1..17
   int progress = 0;      // the save's progress: the stage at the frontier deals its own table
@@ -37,8 +37,8 @@ struct LabBattleResult {
   long frames = 0;
 };
 
-// Plays one battle. Must give the same result for the same spec, whoever calls it and when.
-using PlayBattle = std::function<LabBattleResult(const LabBattleSpec&)>;
+// Plays one battle. Must give the same result for the same setup, whoever calls it and when.
+using PlayBattle = std::function<LabBattleResult(const LabBattleSetup&)>;
 // Makes a battle player for one worker thread; players are not shared between threads.
 using MakeBattlePlayer = std::function<PlayBattle()>;
 

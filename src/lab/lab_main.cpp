@@ -86,7 +86,7 @@ std::optional<LabInput> GatherInput(const LabOptions& o, int& exitCode) {
 }
 
 // Battle `index` (0..) of a run on one stage: the export asks for the very battle the run played.
-LabBattleSpec BattleOfRun(const LabOptions& o, const LabInput& in, int stage, long index) {
+LabBattleSetup BattleOfRun(const LabOptions& o, const LabInput& in, int stage, long index) {
   return {in.column, stage, in.progress, battleSeed(o.seed, stage, index), o.policy};
 }
 
@@ -158,9 +158,9 @@ int RunSuggest(const LabOptions& o, const LabInput& in, std::span<const PlayBatt
 
 LabBackend GameBackend() {
   return {RulesSimulatorPlayers(),
-          [](const LabBattleSpec& spec, long number, const std::string& path, LabBattleResult& result, std::string& error) {
+          [](const LabBattleSetup& setup, long number, const std::string& path, LabBattleResult& result, std::string& error) {
             FrameSimulator simulator;
-            return simulator.Export(spec, number, path, result, error);
+            return simulator.Export(setup, number, path, result, error);
           }};
 }
 
@@ -185,9 +185,9 @@ int RunLab(std::span<const std::string_view> args, const LabBackend& backend) {
   try {
     if (o.mode == LabMode::Export) {
       const int stage = in->stages.front();
-      const LabBattleSpec spec = BattleOfRun(o, *in, stage, o.exportBattle - 1);
+      const LabBattleSetup setup = BattleOfRun(o, *in, stage, o.exportBattle - 1);
       LabBattleResult result;
-      if (!backend.exportBattle(spec, o.exportBattle, o.exportPath, result, error)) {
+      if (!backend.exportBattle(setup, o.exportBattle, o.exportPath, result, error)) {
         std::fprintf(stderr, "zalmoa lab: %s\n", error.c_str());
         return 1;
       }

@@ -14,7 +14,7 @@ namespace zalmoa::lab {
 // What plays the battles: the real game for the command, a stand-in for tests.
 struct LabBackend {
   MakeBattlePlayer makePlayer;
-  std::function<bool(const LabBattleSpec&, long battleNumber, const std::string& path, LabBattleResult&, std::string& error)>
+  std::function<bool(const LabBattleSetup&, long battleNumber, const std::string& path, LabBattleResult&, std::string& error)>
       exportBattle;
 };
 LabBackend GameBackend();

@@ -29,10 +29,10 @@ std::vector<PlayBattle> MakePlayers(const MakeBattlePlayer& makePlayer, int thre
   return players;
 }
 
-std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSpec>& specs, std::span<const PlayBattle> players,
+std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSetup>& setups, std::span<const PlayBattle> players,
                                          const ProgressReport& progress) {
-  std::vector<LabBattleResult> results(specs.size());
-  const long total = static_cast<long>(specs.size());
+  std::vector<LabBattleResult> results(setups.size());
+  const long total = static_cast<long>(setups.size());
   if (total == 0) return results;
   if (players.empty()) throw std::invalid_argument("no battle player to play the battles");
   const auto workers = std::min<std::size_t>(players.size(), static_cast<std::size_t>(total));
@@ -45,7 +45,7 @@ std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSpec>& specs
   const auto work = [&](const PlayBattle& play) {
     try {
       for (long i = next++; i < total; i = next++) {
-        results[static_cast<std::size_t>(i)] = play(specs[static_cast<std::size_t>(i)]);
+        results[static_cast<std::size_t>(i)] = play(setups[static_cast<std::size_t>(i)]);
         ++done;
       }
     } catch (...) {
@@ -68,16 +68,16 @@ std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSpec>& specs
   return results;
 }
 
-StageSummary PlayStage(int stage, long count, const std::function<LabBattleSpec(long)>& battle,
+StageSummary PlayStage(int stage, long count, const std::function<LabBattleSetup(long)>& battle,
                        std::span<const PlayBattle> players, const ProgressReport& progress, long block) {
   StageTally tally;
-  std::vector<LabBattleSpec> specs;
+  std::vector<LabBattleSetup> setups;
   for (long first = 0; first < count; first += block) {
-    specs.clear();
-    for (long i = first; i < std::min(count, first + block); ++i) specs.push_back(battle(i));
+    setups.clear();
+    for (long i = first; i < std::min(count, first + block); ++i) setups.push_back(battle(i));
     ProgressReport blockProgress;
     if (progress) blockProgress = [&](long done, long) { progress(first + done, count); };
-    for (const LabBattleResult& r : PlayBattles(specs, players, blockProgress)) tally.Add(r);
+    for (const LabBattleResult& r : PlayBattles(setups, players, blockProgress)) tally.Add(r);
   }
   return tally.Summary(stage);
 }

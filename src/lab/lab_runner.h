@@ -19,13 +19,13 @@ using ProgressReport = std::function<void(long done, long total)>;
 std::vector<PlayBattle> MakePlayers(const MakeBattlePlayer& makePlayer, int threads);
 
 // Each player plays on a thread of its own.
-std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSpec>& specs, std::span<const PlayBattle> players,
+std::vector<LabBattleResult> PlayBattles(const std::vector<LabBattleSetup>& setups, std::span<const PlayBattle> players,
                                          const ProgressReport& progress = {});
 
 // Battles 0..count-1 of one stage, played in blocks and tallied in battle order, so a run of a
-// million keeps no more than a block of results. `battle` gives the spec of a battle number.
+// million keeps no more than a block of results. `battle` gives the setup of a battle number.
 inline constexpr long kBattleBlock = 8192;
-StageSummary PlayStage(int stage, long count, const std::function<LabBattleSpec(long)>& battle,
+StageSummary PlayStage(int stage, long count, const std::function<LabBattleSetup(long)>& battle,
                        std::span<const PlayBattle> players, const ProgressReport& progress = {}, long block = kBattleBlock);
 
 }  // namespace zalmoa::lab

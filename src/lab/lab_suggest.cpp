@@ -26,11 +26,11 @@ class SearchDraws {
   std::uint64_t state_;
 };
 
-std::vector<LabBattleSpec> BattlesOf(const SuggestSettings& s, const Column& column, std::uint64_t seed) {
-  std::vector<LabBattleSpec> specs(static_cast<std::size_t>(s.battles));
+std::vector<LabBattleSetup> BattlesOf(const SuggestSettings& s, const Column& column, std::uint64_t seed) {
+  std::vector<LabBattleSetup> setups(static_cast<std::size_t>(s.battles));
   for (long i = 0; i < s.battles; ++i)
-    specs[static_cast<std::size_t>(i)] = {column, s.stage, s.progress, battleSeed(seed, s.stage, i), s.policy};
-  return specs;
+    setups[static_cast<std::size_t>(i)] = {column, s.stage, s.progress, battleSeed(seed, s.stage, i), s.policy};
+  return setups;
 }
 
 long WinsOf(const std::vector<LabBattleResult>& results) {

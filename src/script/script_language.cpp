@@ -27,11 +27,11 @@ enum class Arg : std::uint8_t {
   FingerprintKind,
 };
 
-struct ArgSpec {
+struct ArgShape {
   Arg kind = Arg::End;
   bool optional = false;  // taken only when every word of the command is given
 };
-constexpr ArgSpec Opt(Arg kind) { return {kind, true}; }
+constexpr ArgShape Opt(Arg kind) { return {kind, true}; }
 
 // A command's words once read: argument k of the table's row is number[k], or the clock, the
 // seed or the field it names.
@@ -50,7 +50,7 @@ using Handler = bool (*)(const ScriptArgs&, ScriptPlayer&, std::string& error);
 
 struct CommandRow {
   std::string_view name;
-  std::array<ArgSpec, 6> args;
+  std::array<ArgShape, 6> args;
   Handler handler;
   std::string_view usage = {};      // said when the words do not fit; else "NAME takes N argument(s)"
   bool repeatsLast = false;         // the last argument may be given any number of times, at least once
@@ -296,10 +296,10 @@ class ArgReader {
 // Whether the number of words fits the row: every argument, or only those that are not optional.
 bool CountFits(const CommandRow& row, int given, int& required, int& all) {
   required = all = 0;
-  for (const ArgSpec& spec : row.args) {
-    if (spec.kind == Arg::End) break;
+  for (const ArgShape& shape : row.args) {
+    if (shape.kind == Arg::End) break;
     ++all;
-    required += spec.optional ? 0 : 1;
+    required += shape.optional ? 0 : 1;
   }
   if (row.repeatsLast) return given >= all;
   return given == required || given == all;
@@ -324,9 +324,9 @@ bool Execute(const std::vector<std::string>& words, const std::vector<StateField
   const bool skipOptional = given < all;
   int w = 0;
   for (int k = 0; k < all; ++k) {
-    const ArgSpec& spec = row->args[static_cast<std::size_t>(k)];
-    if (spec.optional && skipOptional) continue;
-    if (!reader.Read(spec.kind, k, words[static_cast<std::size_t>(++w)])) return false;
+    const ArgShape& shape = row->args[static_cast<std::size_t>(k)];
+    if (shape.optional && skipOptional) continue;
+    if (!reader.Read(shape.kind, k, words[static_cast<std::size_t>(++w)])) return false;
   }
   // A repeated last argument: each further word is read as one more of it.
   for (int k = all; w < given; ++k)

@@ -1,5 +1,5 @@
 // A stand-in for the game behind the lab's seam: each battle's outcome is a pure function of its
-// spec, so tests of threads, statistics and the search run in microseconds and know the truth.
+// setup, so tests of threads, statistics and the search run in microseconds and know the truth.
 #pragma once
 
 #include <cstdint>
@@ -20,13 +20,13 @@ inline double Uniform(std::uint64_t seed) { return static_cast<double>(Mix(seed)
 // Wins with a probability given by the column; turns and skill uses follow from the seed.
 template <typename WinChance>
 PlayBattle FakeBattles(WinChance chance) {
-  return [chance](const LabBattleSpec& spec) {
+  return [chance](const LabBattleSetup& setup) {
     LabBattleResult r;
     r.finished = true;
-    r.won = Uniform(spec.seed) < chance(spec.column);
-    r.turns = 3 + static_cast<int>(Mix(spec.seed ^ 0x1234) % 20);
-    const SkillId used = spec.column[Mix(spec.seed ^ 0x5678) % kColumnRows];
-    if (isSkill(used)) r.skillUses[static_cast<std::size_t>(used)] = 1 + static_cast<int>(Mix(spec.seed) % 3);
+    r.won = Uniform(setup.seed) < chance(setup.column);
+    r.turns = 3 + static_cast<int>(Mix(setup.seed ^ 0x1234) % 20);
+    const SkillId used = setup.column[Mix(setup.seed ^ 0x5678) % kColumnRows];
+    if (isSkill(used)) r.skillUses[static_cast<std::size_t>(used)] = 1 + static_cast<int>(Mix(setup.seed) % 3);
     return r;
   };
 }

@@ -23,10 +23,10 @@ namespace {
 
 const Column kNewGame{ShockWave, FireBullet, BubbleAttack, Thunder, Ichimokuren, Sunshine, Moonlight, Meteor, PetalStorm, ThunderDragon};
 
-std::vector<LabBattleSpec> Specs(const Column& column, int stage, long battles, LabPolicy policy, std::uint64_t seed = 5) {
-  std::vector<LabBattleSpec> specs;
-  for (long i = 0; i < battles; ++i) specs.push_back({column, stage, 18, battleSeed(seed, stage, i), policy});
-  return specs;
+std::vector<LabBattleSetup> Setups(const Column& column, int stage, long battles, LabPolicy policy, std::uint64_t seed = 5) {
+  std::vector<LabBattleSetup> setups;
+  for (long i = 0; i < battles; ++i) setups.push_back({column, stage, 18, battleSeed(seed, stage, i), policy});
+  return setups;
 }
 
 // The lab plays by the rules alone; an exported battle is replayed by the whole game. Both must be
@@ -39,10 +39,10 @@ TEST(RulesSimulator, PlaysTheVeryBattleTheWholeGamePlays) {
   for (const LabPolicy policy : {LabPolicy::Opponent, LabPolicy::Random}) {
     for (const Column& column : {kNewGame, kEveryKind}) {
       for (const int stage : {1, 9, 17}) {
-        for (const LabBattleSpec& spec : Specs(column, stage, 2, policy)) {
-          SCOPED_TRACE(::testing::Message() << "stage " << stage << " seed " << spec.seed);
-          const LabBattleResult a = whole.Play(spec);
-          const LabBattleResult b = rules.Play(spec);
+        for (const LabBattleSetup& setup : Setups(column, stage, 2, policy)) {
+          SCOPED_TRACE(::testing::Message() << "stage " << stage << " seed " << setup.seed);
+          const LabBattleResult a = whole.Play(setup);
+          const LabBattleResult b = rules.Play(setup);
           EXPECT_TRUE(a.finished);
           EXPECT_EQ(a.finished, b.finished);
           EXPECT_EQ(a.won, b.won);
@@ -57,9 +57,9 @@ TEST(RulesSimulator, PlaysTheVeryBattleTheWholeGamePlays) {
 }
 
 TEST(FrameSimulator, OneAndTwoThreadsPlayTheSameBattles) {
-  const auto specs = Specs(kNewGame, 2, 6, LabPolicy::Opponent);
-  const auto one = PlayBattles(specs, MakePlayers(FrameSimulatorPlayers(), 1));
-  const auto two = PlayBattles(specs, MakePlayers(FrameSimulatorPlayers(), 2));
+  const auto setups = Setups(kNewGame, 2, 6, LabPolicy::Opponent);
+  const auto one = PlayBattles(setups, MakePlayers(FrameSimulatorPlayers(), 1));
+  const auto two = PlayBattles(setups, MakePlayers(FrameSimulatorPlayers(), 2));
   ASSERT_EQ(one.size(), two.size());
   std::set<int> turns;
   for (std::size_t i = 0; i < one.size(); ++i) {
@@ -91,7 +91,7 @@ TEST(FrameSimulator, PoliciesGiveEveryKindOfCommandAndTheGameTakesThem) {
   for (const Case& c : cases) {
     for (const LabPolicy policy : {LabPolicy::Random, LabPolicy::Opponent}) {
       SCOPED_TRACE(::testing::Message() << std::string(policyName(policy)) << " " << c.mustBeUsed.front());
-      const auto results = PlayBattles(Specs(c.column, 3, 8, policy), MakePlayers(FrameSimulatorPlayers(), 2));
+      const auto results = PlayBattles(Setups(c.column, 3, 8, policy), MakePlayers(FrameSimulatorPlayers(), 2));
       std::array<long, kSkillIndexCount> used{};
       for (const LabBattleResult& r : results) {
         EXPECT_EQ(r.refusedCommands, 0);
@@ -125,12 +125,12 @@ int ExitCodeOf(const std::string& command) {
 TEST(FrameSimulator, AnExportedBattleReplaysHeadlessToTheSameEnd) {
   const std::string dir = zalmoa::testing::MakeTempDir();
   const std::string file = dir + "/battle.txt";
-  const LabBattleSpec spec = Specs(kNewGame, 1, 3, LabPolicy::Opponent, 77).back();
+  const LabBattleSetup setup = Setups(kNewGame, 1, 3, LabPolicy::Opponent, 77).back();
   FrameSimulator simulator;
-  const LabBattleResult played = simulator.Play(spec);
+  const LabBattleResult played = simulator.Play(setup);
   LabBattleResult exported;
   std::string error;
-  ASSERT_TRUE(simulator.Export(spec, 3, file, exported, error)) << error;
+  ASSERT_TRUE(simulator.Export(setup, 3, file, exported, error)) << error;
   EXPECT_TRUE(played.finished);
   EXPECT_EQ(exported.won, played.won);
   EXPECT_EQ(exported.turns, played.turns);

@@ -15,11 +15,11 @@ namespace {
 using testing::FakeBattles;
 using testing::Mix;
 
-std::vector<LabBattleSpec> Specs(long battles, int stage) {
-  std::vector<LabBattleSpec> specs;
+std::vector<LabBattleSetup> Setups(long battles, int stage) {
+  std::vector<LabBattleSetup> setups;
   for (long i = 0; i < battles; ++i)
-    specs.push_back({{ShockWave, Thunder, Sunshine, Meteor, Tempest}, stage, 0, battleSeed(7, stage, i), LabPolicy::Opponent});
-  return specs;
+    setups.push_back({{ShockWave, Thunder, Sunshine, Meteor, Tempest}, stage, 0, battleSeed(7, stage, i), LabPolicy::Opponent});
+  return setups;
 }
 
 bool SameResults(const std::vector<LabBattleResult>& a, const std::vector<LabBattleResult>& b) {
@@ -34,16 +34,16 @@ TEST(LabRunner, ResultsDoNotDependOnTheThreadCount) {
   // Battles take uneven time, so with several threads they finish out of order.
   const MakeBattlePlayer make = [] {
     const PlayBattle play = FakeBattles([](const Column&) { return 0.4; });
-    return PlayBattle([play](const LabBattleSpec& spec) {
-      std::this_thread::sleep_for(std::chrono::microseconds(Mix(spec.seed) % 300));
-      return play(spec);
+    return PlayBattle([play](const LabBattleSetup& setup) {
+      std::this_thread::sleep_for(std::chrono::microseconds(Mix(setup.seed) % 300));
+      return play(setup);
     });
   };
-  const auto specs = Specs(400, 3);
-  const auto one = PlayBattles(specs, MakePlayers(make, 1));
+  const auto setups = Setups(400, 3);
+  const auto one = PlayBattles(setups, MakePlayers(make, 1));
   for (const int threads : {2, 5}) {
     SCOPED_TRACE(threads);
-    const auto many = PlayBattles(specs, MakePlayers(make, threads));
+    const auto many = PlayBattles(setups, MakePlayers(make, threads));
     EXPECT_TRUE(SameResults(one, many));
   }
   const StageSummary s = Summarise(3, one);
@@ -52,10 +52,10 @@ TEST(LabRunner, ResultsDoNotDependOnTheThreadCount) {
 }
 
 TEST(LabRunner, AStagePlayedInBlocksIsTheStagePlayedAtOnce) {
-  const auto specs = Specs(1000, 4);
-  const auto battle = [&](long i) { return specs[static_cast<std::size_t>(i)]; };
+  const auto setups = Setups(1000, 4);
+  const auto battle = [&](long i) { return setups[static_cast<std::size_t>(i)]; };
   const auto players = MakePlayers([] { return FakeBattles([](const Column&) { return 0.3; }); }, 2);
-  const StageSummary whole = Summarise(4, PlayBattles(specs, players));
+  const StageSummary whole = Summarise(4, PlayBattles(setups, players));
   long last = 0;
   const StageSummary blocks = PlayStage(4, 1000, battle, players, [&](long done, long total) {
     EXPECT_GE(done, last);  // the count runs on across the blocks
@@ -71,9 +71,9 @@ TEST(LabRunner, AStagePlayedInBlocksIsTheStagePlayedAtOnce) {
 }
 
 TEST(LabRunner, ProgressIsReportedUpToTheEnd) {
-  const auto specs = Specs(50, 1);
+  const auto setups = Setups(50, 1);
   long last = -1, total = 0;
-  PlayBattles(specs, MakePlayers([] { return FakeBattles([](const Column&) { return 0.5; }); }, 2),
+  PlayBattles(setups, MakePlayers([] { return FakeBattles([](const Column&) { return 0.5; }); }, 2),
               [&](long done, long all) {
                 EXPECT_GE(done, last);
                 last = done;
@@ -85,12 +85,12 @@ TEST(LabRunner, ProgressIsReportedUpToTheEnd) {
 
 TEST(LabRunner, AFailingBattleStopsTheRunWithItsReason) {
   const MakeBattlePlayer make = [] {
-    return PlayBattle([](const LabBattleSpec& spec) -> LabBattleResult {
-      if (spec.seed == battleSeed(7, 2, 17)) throw std::runtime_error("battle 18 broke");
+    return PlayBattle([](const LabBattleSetup& setup) -> LabBattleResult {
+      if (setup.seed == battleSeed(7, 2, 17)) throw std::runtime_error("battle 18 broke");
       return {};
     });
   };
-  EXPECT_THROW(PlayBattles(Specs(100, 2), MakePlayers(make, 3)), std::runtime_error);
+  EXPECT_THROW(PlayBattles(Setups(100, 2), MakePlayers(make, 3)), std::runtime_error);
 }
 
 TEST(LabRunner, EveryBattleOfARunHasItsOwnSeed) {
