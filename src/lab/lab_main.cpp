@@ -1,6 +1,8 @@
 #include "lab/lab_main.h"
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdio>
 #include <thread>
 #include <vector>
@@ -53,6 +55,14 @@ std::optional<LabInput> GatherInput(const LabOptions& o, int& exitCode) {
       dir = where.platform.saveDir;
     }
     SaveFiles files = PrepareSaveFiles(dir);
+    // A folder named on the command line must hold a save: the game would start a new one there,
+    // but a table for a column the player never arranged would answer the wrong question.
+    std::error_code ignored;
+    if (o.saveDirGiven && !std::filesystem::exists(files.textPath, ignored) &&
+        !std::filesystem::exists(files.backupPath, ignored)) {
+      exitCode = BadInput("there is no save in " + dir + " (no hako.txt); give --column to try a column without one");
+      return std::nullopt;
+    }
     const SaveData save = LoadSaveFile(files);
     if (!files.problem.empty()) {
       exitCode = 2;  // LoadSaveFile has said why, in one line
@@ -63,8 +73,12 @@ std::optional<LabInput> GatherInput(const LabOptions& o, int& exitCode) {
     in.owned = save.owned;
     in.column = save.column;
   }
+  if (o.column) in.column = *o.column;
+  if (std::all_of(in.column.begin(), in.column.end(), [](SkillId skill) { return skill == NoSkill; })) {
+    exitCode = BadInput(o.column ? "the column holds no skill" : "the saved column holds no skill; arrange it in the skill box or give --column");
+    return std::nullopt;
+  }
   if (o.column) {
-    in.column = *o.column;
     if (in.haveSave) {
       if (const std::string excess = excessCopies(in.column, in.owned); !excess.empty()) {
         exitCode = BadInput(excess);
@@ -108,14 +122,9 @@ int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattl
               took > 0 ? static_cast<double>(played) / took : 0.0, players.size());
   const RunDescription run{in.column, o.policy, o.seed, o.battles};
   std::string error;
-  if (!o.jsonPath.empty() && !WriteTextFile(o.jsonPath, FormatJson(run, summaries), error)) {
-    std::fprintf(stderr, "zalmoa lab: %s\n", error.c_str());
-    return 1;
-  }
-  if (!o.plotPath.empty() && !WritePlot(o.plotPath, run, summaries, error)) {
-    std::fprintf(stderr, "zalmoa lab: %s\n", error.c_str());
-    return 1;
-  }
+  // The paths were checked before the run; a place that still refuses the file is a bad path.
+  if (!o.jsonPath.empty() && !WriteTextFile(o.jsonPath, FormatJson(run, summaries), error)) return BadInput(error);
+  if (!o.plotPath.empty() && !WritePlot(o.plotPath, run, summaries, error)) return BadInput(error);
   return 0;
 }
 

@@ -67,6 +67,8 @@ TEST_F(LabCommand, BadInputEndsInOneLineAndExitTwo) {
       {save + "--stage 1 --plot " + dir + "/no-such-folder/lab.png", "there is no folder"},
       {save + "--stage 1 --json " + dir, "is a directory"},
       {"suggest --stage 1 --column 1,2,3,4,5,6,7,8,9,10", "suggest searches the skills a save owns"},
+      {"--save-dir " + dir + " --stage 1", "there is no save in " + dir},
+      {"--column -,-,-,-,-,-,-,-,-,- --stage 1", "the column holds no skill"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);
