@@ -2,13 +2,17 @@
 
 #include "script/script_language.h"
 
-#include <charconv>
-#include <cstdio>
-#include <cstring>
-#include <string_view>
+#include <pwd.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
 #include <filesystem>
 
 namespace zalmoa {
@@ -93,11 +97,12 @@ namespace {
 
 bool HoldsAssets(const std::string& dir) { return ::access((dir + "/a2.bmp").c_str(), R_OK) == 0; }
 
+// Empty when there is no home to put it in.
 std::string PlayerDataDir() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/zalmoa";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/zalmoa";
+  const std::string home = PlayerHome();
+  return home.empty() ? home : home + "/.local/share/zalmoa";
 }
 
 // share/zalmoa beside the bin/ the game runs from, so an installed copy works wherever it was put.
@@ -126,9 +131,22 @@ void ResolveGameDirectories(CommandLine& cl) {
   cl.savesInDataHome = !cl.saveDirGiven && !assetsHere;
   if (cl.savesInDataHome) {
     cl.platform.saveDir = PlayerDataDir();
-    std::error_code ignored;
-    std::filesystem::create_directories(cl.platform.saveDir, ignored);
+    if (cl.platform.saveDir.empty())
+      cl.error = "there is no home folder for the saves (HOME is not set and the user database names none for this "
+                 "user); set HOME or XDG_DATA_HOME, or give --save-dir";
   }
+}
+
+std::string PlayerHome() {
+  if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+  const long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (!found || !found->pw_dir || found->pw_dir[0] != '/') return {};
+  return found->pw_dir;
 }
 
 void PrintUsage() {

@@ -28,8 +28,13 @@ struct CommandLine {
 CommandLine ParseCommandLine(int argc, char** argv);
 // Where the window's game finds its pictures and keeps its saves when the command line does not say:
 // pictures from the working directory when they are there, else from the installed data directory;
-// saves beside pictures in the working directory, else in the player's data directory.
+// saves beside pictures in the working directory, else in the player's data directory. Creates
+// nothing. Without a home to put the player's data directory in, `error` says so.
 void ResolveGameDirectories(CommandLine& cl);
+// The player's home folder: $HOME when it is an absolute path, else the one the user database gives
+// this user; empty when neither names one. Never a relative path, which would put the player's files
+// wherever the game happened to be started.
+std::string PlayerHome();
 void PrintUsage();
 
 }  // namespace zalmoa

@@ -27,6 +27,10 @@ namespace {
 // The window's game, optionally recorded to a script or driven by one.
 int PlayInWindow(CommandLine cl) {
   ResolveGameDirectories(cl);
+  if (!cl.error.empty()) {
+    ReportStartupFailure(cl.error, cl.platform.messageBox);
+    return 1;
+  }
   // Without its pictures the window would stay black and say nothing.
   if (const std::string missing = FirstMissingPicture(cl.platform.assetDir); !missing.empty()) {
     const std::string where = cl.assetPlacesTried.empty() ? cl.platform.assetDir : cl.assetPlacesTried;
@@ -37,11 +41,20 @@ int PlayInWindow(CommandLine cl) {
     return 1;
   }
   const std::string settingsPath = SettingsPathFor(cl.platform.saveDir, cl.savesInDataHome);
-  Settings stored;
-  std::string warning;
-  LoadSettings(settingsPath, stored, warning);
-  if (!warning.empty()) std::fprintf(stderr, "zalmoa: %s: %s\n", settingsPath.c_str(), warning.c_str());
-  Settings settings = WithCommandLine(stored, cl);
+  if (settingsPath.empty()) {
+    ReportStartupFailure("there is no home folder for the settings (HOME is not set and the user database names none "
+                         "for this user); set HOME or XDG_CONFIG_HOME",
+                         cl.platform.messageBox);
+    return 1;
+  }
+  if (cl.savesInDataHome) {
+    std::error_code ignored;
+    std::filesystem::create_directories(cl.platform.saveDir, ignored);
+  }
+  const SettingsFile settingsFile = LoadSettings(settingsPath);
+  if (!settingsFile.warning.empty())
+    std::fprintf(stderr, "zalmoa: %s: %s\n", settingsPath.c_str(), settingsFile.warning.c_str());
+  Settings settings = WithCommandLine(settingsFile.stored, cl);
 
   auto game = std::make_unique<GameState>();
   game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
@@ -110,8 +123,8 @@ int PlayInWindow(CommandLine cl) {
   settings.desktop = platform.desktopChoices();
   ShutDown(platform);
   // Only a change is written, so a player who never changes anything has no settings file.
-  if ((settings != stored || !warning.empty()) && !SaveSettings(settingsPath, settings))
-    std::fprintf(stderr, "zalmoa: could not remember the settings in %s\n", settingsPath.c_str());
+  if (std::string why; !RememberSettings(settingsPath, settingsFile, settings, why))
+    std::fprintf(stderr, "zalmoa: could not remember the settings in %s: %s\n", settingsPath.c_str(), why.c_str());
   return 0;
 }
 #endif

@@ -4,14 +4,15 @@
 #include "platform/regular_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 namespace zalmoa {
@@ -42,40 +43,71 @@ bool readBool(std::string_view text, bool& out) {
   return true;
 }
 
-// One row per key: how its value is read. False when the value is not one the key takes.
+std::string digits(int value) { return std::to_string(value); }
+std::string flag(bool value) { return value ? "1" : "0"; }
+
+// One row per key: how its value is read, and written. Reading returns false when the value is not
+// one the key takes.
 struct KeyRow {
   std::string_view key;
   bool (*read)(std::string_view value, Settings& s);
+  std::string (*write)(const Settings& s);
 };
 constexpr std::array<KeyRow, 6> kKeys = {{
-    {"scale", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxScale, s.scale); }},
-    {"fullscreen", [](std::string_view v, Settings& s) { return readBool(v, s.desktop.fullScreen); }},
-    {"mute", [](std::string_view v, Settings& s) { return readBool(v, s.desktop.mute); }},
-    {"music", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxVolume, s.desktop.musicVolume); }},
-    {"effects", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxVolume, s.desktop.effectVolume); }},
-    {"lang", [](std::string_view v, Settings& s) {
+    {"scale", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxScale, s.scale); },
+     [](const Settings& s) { return digits(s.scale); }},
+    {"fullscreen", [](std::string_view v, Settings& s) { return readBool(v, s.desktop.fullScreen); },
+     [](const Settings& s) { return flag(s.desktop.fullScreen); }},
+    {"mute", [](std::string_view v, Settings& s) { return readBool(v, s.desktop.mute); },
+     [](const Settings& s) { return flag(s.desktop.mute); }},
+    {"music", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxVolume, s.desktop.musicVolume); },
+     [](const Settings& s) { return digits(s.desktop.musicVolume); }},
+    {"effects", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxVolume, s.desktop.effectVolume); },
+     [](const Settings& s) { return digits(s.desktop.effectVolume); }},
+    {"lang",
+     [](std::string_view v, Settings& s) {
        const auto language = languageOfCode(v);
        if (language) s.language = *language;
        return language.has_value();
-     }},
+     },
+     [](const Settings& s) { return std::string(codeOf(s.language)); }},
 }};
+
+constexpr std::size_t kNoRow = kKeys.size();
+
+// A "key = value" line, comments and blank lines excluded.
+bool splitLine(std::string_view line, std::string_view& key, std::string_view& value) {
+  line = trimmed(line);
+  if (line.empty() || line.front() == '#') return false;
+  const std::size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  key = trimmed(line.substr(0, eq));
+  value = trimmed(line.substr(eq + 1));
+  return true;
+}
+
+std::size_t rowOf(std::string_view key) {
+  for (std::size_t row = 0; row < kKeys.size(); ++row)
+    if (kKeys[row].key == key) return row;
+  return kNoRow;
+}
 
 // Why a line is skipped, or "" when it was taken.
 std::string readLine(std::string_view line, Settings& settings) {
-  line = trimmed(line);
-  if (line.empty() || line.front() == '#') return {};
-  const std::size_t eq = line.find('=');
-  if (eq == std::string_view::npos) return "no key=value";
-  const std::string_view key = trimmed(line.substr(0, eq)), value = trimmed(line.substr(eq + 1));
-  for (const KeyRow& row : kKeys) {
-    if (row.key != key) continue;
-    Settings changed = settings;
-    if (!row.read(value, changed)) return "a bad value for " + std::string(key);
-    settings = changed;
-    return {};
+  std::string_view key, value;
+  if (!splitLine(line, key, value)) {
+    line = trimmed(line);
+    return line.empty() || line.front() == '#' ? "" : "no key=value";
   }
-  return "an unknown setting";
+  const std::size_t row = rowOf(key);
+  if (row == kNoRow) return "an unknown setting";
+  Settings changed = settings;
+  if (!kKeys[row].read(value, changed)) return "a bad value for " + std::string(key);
+  settings = changed;
+  return {};
 }
+
+std::string keyLine(const KeyRow& row, const Settings& s) { return std::string(row.key) + "=" + row.write(s); }
 
 }  // namespace
 
@@ -83,8 +115,8 @@ std::string SettingsPathFor(const std::string& saveDir, bool savesInDataHome) {
   if (!savesInDataHome) return (std::filesystem::path(saveDir) / "settings.ini").string();
   const char* xdg = std::getenv("XDG_CONFIG_HOME");
   if (xdg && *xdg == '/') return std::string(xdg) + "/zalmoa/settings.ini";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.config/zalmoa/settings.ini";
+  const std::string home = PlayerHome();
+  return home.empty() ? home : home + "/.config/zalmoa/settings.ini";
 }
 
 void ParseSettings(std::string_view text, Settings& settings, std::string& warning) {
@@ -104,45 +136,110 @@ void ParseSettings(std::string_view text, Settings& settings, std::string& warni
   if (skipped > 1) warning += " and " + std::to_string(skipped - 1) + " more";
 }
 
-void LoadSettings(const std::string& path, Settings& settings, std::string& warning) {
+SettingsFile LoadSettings(const std::string& path) {
+  SettingsFile file;
   std::vector<unsigned char> bytes;
   std::string why;
-  if (!ReadRegularFile(path.c_str(), kMaxFileSize, "a settings file; not read", bytes, why)) {
-    if (why != "missing") warning = why;  // a player who never changed anything has no file
-    return;
+  if (!ReadRegularFile(path.c_str(), kMaxFileSize, "a settings file", bytes, why)) {
+    if (why == "missing") return file;
+    // The session goes on with the defaults and the command line; the player's file waits, unchanged,
+    // for the player to mend whatever kept it from being read.
+    file.source = SettingsSource::Unreadable;
+    file.warning = why + "; it is left as it is and this session's changes are not remembered";
+    return file;
   }
-  std::string problem;
-  ParseSettings(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), settings, problem);
-  if (!problem.empty()) warning = problem;
+  file.source = SettingsSource::Read;
+  file.text.assign(bytes.begin(), bytes.end());
+  ParseSettings(file.text, file.stored, file.warning);
+  return file;
 }
 
 std::string FormatSettings(const Settings& s) {
-  std::ostringstream out;
-  out << "# Zalmoa Corridor: the choices the game remembers. Lines it does not know are skipped.\n"
-      << "scale=" << s.scale << "\n"
-      << "fullscreen=" << (s.desktop.fullScreen ? 1 : 0) << "\n"
-      << "mute=" << (s.desktop.mute ? 1 : 0) << "\n"
-      << "music=" << s.desktop.musicVolume << "\n"
-      << "effects=" << s.desktop.effectVolume << "\n"
-      << "lang=" << codeOf(s.language) << "\n";
-  return out.str();
+  std::string out = "# Zalmoa Corridor: the choices the game remembers. Lines it does not know are skipped.\n";
+  for (const KeyRow& row : kKeys) out += keyLine(row, s) + "\n";
+  return out;
 }
 
-bool SaveSettings(const std::string& path, const Settings& settings) {
-  const std::filesystem::path target(path);
+std::string RewriteSettings(std::string_view text, const Settings& before, const Settings& after) {
+  std::vector<std::string> lines;
+  for (std::string_view rest = text; !rest.empty();) {
+    const std::size_t end = rest.find('\n');
+    lines.emplace_back(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+  }
+  // The last line of a key is the one whose value a reader ends up with.
+  std::array<std::size_t, kKeys.size()> lastLine;
+  lastLine.fill(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string_view key, value;
+    if (splitLine(lines[i], key, value) && rowOf(key) != kNoRow) lastLine[rowOf(key)] = i;
+  }
+  std::string appended;
+  for (std::size_t row = 0; row < kKeys.size(); ++row) {
+    if (kKeys[row].write(before) == kKeys[row].write(after)) continue;
+    if (lastLine[row] == lines.size()) {
+      appended += keyLine(kKeys[row], after) + "\n";
+      continue;
+    }
+    std::string& line = lines[lastLine[row]];
+    line = keyLine(kKeys[row], after) + (line.ends_with('\r') ? "\r" : "");
+  }
+  std::string out;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    out += lines[i];
+    if (i + 1 < lines.size() || text.ends_with('\n')) out += '\n';
+  }
+  if (!appended.empty() && !out.empty() && !out.ends_with('\n')) out += '\n';
+  return out + appended;
+}
+
+bool WriteSettingsText(const std::string& path, std::string_view text, std::string& why) {
+  // The next run would refuse a file this large, and with it every choice in it.
+  if (text.size() > kMaxFileSize) {
+    why = "the file would grow past " + std::to_string(kMaxFileSize) + " bytes; it is left as it is";
+    return false;
+  }
+  std::string target = path;
+  struct stat info {};
   std::error_code ignored;
-  if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
-  const std::string temp = path + ".tmp";
-  const std::string text = FormatSettings(settings);
+  if (lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved) {
+      why = errno == ELOOP    ? "it is a link that loops; it is left as it is"
+            : errno == ENOENT ? "it is a link to a file that is not there; it is left as it is"
+                              : std::string("it is a link that cannot be followed (") + std::strerror(errno) + ")";
+      return false;
+    }
+    target = resolved;
+    std::free(resolved);
+  } else if (const std::filesystem::path parent = std::filesystem::path(path).parent_path(); !parent.empty()) {
+    std::filesystem::create_directories(parent, ignored);
+  }
+  const std::string temp = target + ".tmp";
   // A temp file left by a crash, or a link planted in its place, is removed, never written through.
   unlink(temp.c_str());
   const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  if (fd < 0) {
+    why = std::string("cannot create ") + temp + ": " + std::strerror(errno);
+    return false;
+  }
+  // A file the player made private stays private.
+  if (struct stat old {}; stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
   bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
+  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    why = std::string("cannot write ") + target + ": " + std::strerror(errno);
+    unlink(temp.c_str());
+  }
   return ok;
+}
+
+bool RememberSettings(const std::string& path, const SettingsFile& file, const Settings& now, std::string& why) {
+  if (file.source == SettingsSource::Unreadable || now == file.stored) return true;
+  const std::string text =
+      file.source == SettingsSource::Missing ? FormatSettings(now) : RewriteSettings(file.text, file.stored, now);
+  return WriteSettingsText(path, text, why);
 }
 
 Settings WithCommandLine(Settings stored, const CommandLine& cl) {

@@ -50,16 +50,20 @@ std::optional<LabInput> GatherInput(const LabOptions& o, int& exitCode) {
   if (o.saveDirGiven || !o.column) {
     std::string dir = o.saveDir;
     if (!o.saveDirGiven) {
+      // Only where the game keeps its saves: the lab reads them and never makes that folder.
       CommandLine where;
       ResolveGameDirectories(where);
+      if (!where.error.empty()) {
+        exitCode = BadInput(where.error);
+        return std::nullopt;
+      }
       dir = where.platform.saveDir;
     }
     SaveFiles files = PrepareSaveFiles(dir);
-    // A folder named on the command line must hold a save: the game would start a new one there,
-    // but a table for a column the player never arranged would answer the wrong question.
+    // The folder must hold a save: the game would start a new one there, but a table for a column
+    // the player never arranged would answer the wrong question.
     std::error_code ignored;
-    if (o.saveDirGiven && !std::filesystem::exists(files.textPath, ignored) &&
-        !std::filesystem::exists(files.backupPath, ignored)) {
+    if (!std::filesystem::exists(files.textPath, ignored) && !std::filesystem::exists(files.backupPath, ignored)) {
       exitCode = BadInput("there is no save in " + dir + " (no hako.txt); give --column to try a column without one");
       return std::nullopt;
     }

@@ -49,8 +49,9 @@ printf 'lang=en\nvolume=loud\n\001\002\n' > "$settings"
 run_installed
 [ "$(wc -l < "$work/err")" -eq 1 ] || fail "a damaged settings file should give one warning, not: $(cat "$work/err")"
 grep -q 'settings.ini: skipped line 2 (an unknown setting) and 1 more' "$work/err" || fail "the warning: $(cat "$work/err")"
-grep -qx 'lang=en' "$settings" || fail "the good line of a damaged file was lost"
-grep -q 'volume' "$settings" && fail "the damaged file was not mended"
+# The skipped lines are the player's to mend: a run that changed nothing leaves the file as it was.
+[ "$(printf 'lang=en\nvolume=loud\n\001\002\n' | md5sum)" = "$(md5sum < "$settings")" ] ||
+  fail "a run that changed nothing rewrote the damaged file: $(cat "$settings")"
 rm -rf "$work/home/.config"
 
 # Uninstalling as the README says leaves neither a file nor an empty folder under the prefix.

@@ -1,14 +1,17 @@
-// What the command line accepts, and where it puts the saves.
+// What the command line accepts, and where it puts the saves and the settings.
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/settings.h"
 #include "headless_fixture.h"
 
 namespace zalmoa {
@@ -56,6 +59,50 @@ TEST(CommandLine, AssetsGivenDoNotMoveTheSaves) {
   std::filesystem::current_path(before);
   if (oldXdg) setenv("XDG_DATA_HOME", keptXdg.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
+  std::filesystem::remove_all(dir);
+}
+
+// HOME missing, empty or relative: the player's files go to the home the user database gives, never
+// below the working directory, and finding them creates nothing.
+TEST(CommandLine, WithoutAHomeTheUserDatabaseNamesItNeverTheWorkingDirectory) {
+  const std::string dir = testing::MakeTempDir();
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  const char* names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+  std::vector<std::optional<std::string>> kept;
+  for (const char* name : names) {
+    const char* value = std::getenv(name);
+    kept.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+  }
+  unsetenv("XDG_DATA_HOME");
+  unsetenv("XDG_CONFIG_HOME");
+
+  std::string databaseHome;
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+    databaseHome = entry->pw_dir;
+  for (const char* home : {static_cast<const char*>(nullptr), "", "relative/home", "."}) {
+    if (home) setenv("HOME", home, 1);
+    else unsetenv("HOME");
+    const std::string label = home ? std::string("HOME=") + home : "HOME unset";
+    CommandLine cl = Parse({});
+    ResolveGameDirectories(cl);
+    const std::string settings = SettingsPathFor(cl.platform.saveDir, true);
+    if (databaseHome.empty()) {
+      EXPECT_NE(cl.error, "") << label;
+      EXPECT_EQ(settings, "") << label;
+    } else {
+      EXPECT_EQ(cl.error, "") << label;
+      EXPECT_EQ(cl.platform.saveDir, databaseHome + "/.local/share/zalmoa") << label;
+      EXPECT_EQ(settings, databaseHome + "/.config/zalmoa/settings.ini") << label;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << label;
+  }
+
+  std::filesystem::current_path(before);
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (kept[i]) setenv(names[i], kept[i]->c_str(), 1);
+    else unsetenv(names[i]);
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -1,5 +1,5 @@
 // The remembered settings: what one run leaves, the next one starts with; a damaged file costs the
-// player only the damaged lines, with one warning, and never the start.
+// player only the damaged lines, with one warning, and never the start; the file stays the player's.
 #include "app/settings.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/command_line.h"
 #include "headless_fixture.h"
@@ -23,22 +24,26 @@ CommandLine Parse(std::vector<std::string> args) {
 }
 
 // One run of the installed game as far as its settings go: read, command line on top, the player's
-// changes in the window, written back.
+// changes in the window, remembered at the end.
 Settings RunOnce(const std::vector<std::string>& args, const DesktopChoices* changedInWindow, std::string& warning) {
   const CommandLine cl = Parse(args);
   EXPECT_TRUE(cl.error.empty()) << cl.error;
   const std::string path = SettingsPathFor("/nowhere", true);
-  Settings stored;
-  LoadSettings(path, stored, warning);
-  Settings settings = WithCommandLine(stored, cl);
+  const SettingsFile file = LoadSettings(path);
+  warning = file.warning;
+  Settings settings = WithCommandLine(file.stored, cl);
   if (changedInWindow) settings.desktop = *changedInWindow;
-  if (settings != stored || !warning.empty()) {
-    EXPECT_TRUE(SaveSettings(path, settings));
-  }
+  std::string why;
+  EXPECT_TRUE(RememberSettings(path, file, settings, why)) << why;
   return settings;
 }
 
-class SettingsFile : public ::testing::Test {
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class SettingsOnDisk : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* old = std::getenv("XDG_CONFIG_HOME");
@@ -56,7 +61,7 @@ class SettingsFile : public ::testing::Test {
   bool hadConfig_ = false;
 };
 
-TEST_F(SettingsFile, ChoicesSurviveARestart) {
+TEST_F(SettingsOnDisk, ChoicesSurviveARestart) {
   std::string warning;
   // A fresh player who changes nothing leaves no file behind.
   EXPECT_EQ(RunOnce({}, nullptr, warning), Settings{});
@@ -121,50 +126,145 @@ TEST(Settings, DamagedLinesAreSkippedWithOneWarning) {
   EXPECT_NE(warning.find("and 2 more"), std::string::npos) << warning;
 }
 
-TEST_F(SettingsFile, ACorruptFileStartsWithDefaultsAndOneWarningThenIsMended) {
+// Damaged lines cost only themselves: the file is not rewritten for them, and a later change edits
+// its own line and leaves the damage for the player to see.
+TEST_F(SettingsOnDisk, ACorruptFileStartsWithDefaultsAndOneWarningAndIsLeftToThePlayer) {
   std::filesystem::create_directories(dir_ + "/zalmoa");
-  std::ofstream(path(), std::ios::binary) << std::string("\0\0\xff\xd8lang=\nmute=2\n[section]\n", 27);
+  const std::string corrupt("\0\0\xff\xd8lang=\nmute=2\n[section]\n", 27);
+  std::ofstream(path(), std::ios::binary) << corrupt;
   std::string warning;
   EXPECT_EQ(RunOnce({}, nullptr, warning), Settings{});
   EXPECT_FALSE(warning.empty());
-  warning.clear();
-  RunOnce({}, nullptr, warning);
-  EXPECT_TRUE(warning.empty()) << "the file was rewritten whole: " << warning;
+  EXPECT_EQ(ReadAll(path()), corrupt) << "rewritten only because lines were skipped";
 
-  // A file far too large to be settings (a wrong file in the wrong place) is not read at all.
-  std::ofstream(path(), std::ios::binary) << std::string(100000, 'x');
-  Settings settings;
-  warning.clear();
-  LoadSettings(path(), settings, warning);
-  EXPECT_EQ(settings, Settings{});
-  EXPECT_FALSE(warning.empty());
+  RunOnce({"--lang", "en"}, nullptr, warning);
+  EXPECT_EQ(ReadAll(path()), corrupt + "lang=en\n");
+  EXPECT_EQ(RunOnce({}, nullptr, warning).language, Language::English);
+}
+
+// A file the game could not read still holds the player's choices: the session plays on with the
+// command line's, says so in one line, and leaves the file exactly as it was.
+TEST_F(SettingsOnDisk, AFileThatCouldNotBeReadIsNeverWritten) {
+  std::filesystem::create_directories(dir_ + "/zalmoa");
+  const std::string large = "scale=3\n# " + std::string(5000, 'x') + "\n";
+  std::ofstream(path(), std::ios::binary) << large;
+  std::string warning;
+  const Settings session = RunOnce({"--lang", "en", "--scale", "2"}, nullptr, warning);
+  EXPECT_EQ(session.language, Language::English);
+  EXPECT_EQ(session.scale, 2);
+  EXPECT_NE(warning.find("too large"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("left as it is"), std::string::npos) << warning;
+  EXPECT_EQ(warning.find('\n'), std::string::npos) << "one line";
+  EXPECT_EQ(ReadAll(path()), large);
+
+  std::filesystem::remove(path());
+  std::filesystem::create_directory(path());
+  RunOnce({"--lang", "en"}, nullptr, warning);
+  EXPECT_NE(warning.find("not a regular file"), std::string::npos) << warning;
+  EXPECT_TRUE(std::filesystem::is_directory(path()));
+  EXPECT_TRUE(std::filesystem::is_empty(path()));
+}
+
+// A change is written into the player's own text: comments, unknown keys, blank lines and line ends
+// stay; the line a reader takes for a changed key is edited; a changed key without a line is
+// appended; a damaged line of a key that did not change is kept.
+TEST(Settings, AChangeEditsOnlyItsOwnLine) {
+  Settings scale2, scale3, english, music3, effects5;
+  scale2.scale = 2;
+  scale3.scale = 3;
+  english.language = Language::English;
+  music3.desktop.musicVolume = 3;
+  effects5.desktop.effectVolume = 5;
+  Settings effects4;
+  effects4.desktop.effectVolume = 4;
+  struct Case {
+    const char* text;
+    Settings before, after;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"# mine\nscale=2\nfoo=bar\n\n", scale2, scale3, "# mine\nscale=3\nfoo=bar\n\n"},
+      {"# mine\nfoo=bar\n", Settings{}, english, "# mine\nfoo=bar\nlang=en\n"},
+      {"scale=2", scale2, [&] { Settings s = scale2; s.desktop.musicVolume = 3; return s; }(), "scale=2\nmusic=3\n"},
+      {"", Settings{}, music3, "music=3\n"},
+      {"scale=5\n# wider\nscale=2\n", scale2, Settings{}, "scale=5\n# wider\nscale=0\n"},
+      {"music=11\nscale=2\n", scale2, scale3, "music=11\nscale=3\n"},
+      {"lang=fr\n#lang=en\n", Settings{}, english, "lang=en\n#lang=en\n"},
+      {"scale=2\r\nfoo\r\n", scale2, scale3, "scale=3\r\nfoo\r\n"},
+      {"  effects = 4\t\nmute=0\n", effects4, effects5, "effects=5\nmute=0\n"},
+      {"# nothing changed\nlang=ja\nodd line\n", Settings{}, Settings{}, "# nothing changed\nlang=ja\nodd line\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = RewriteSettings(c.text, c.before, c.after);
+    EXPECT_EQ(out, c.expected) << c.text;
+    Settings back;
+    std::string warning;
+    ParseSettings(out, back, warning);
+    EXPECT_EQ(back, c.after) << out;
+  }
+}
+
+// settings.ini as a link into a dotfiles folder, through any number of links: the file at the end is
+// replaced and every link stays. A link to nothing, or a loop, is refused and left as it was.
+TEST_F(SettingsOnDisk, ALinkIsWrittenThroughAndABrokenOneIsLeft) {
+  std::filesystem::create_directories(dir_ + "/zalmoa");
+  std::filesystem::create_directories(dir_ + "/dotfiles/zalmoa");
+  const std::string real = dir_ + "/dotfiles/zalmoa/settings.ini";
+  std::ofstream(real) << "# synced\nscale=2\n";
+  chmod(real.c_str(), 0600);
+  std::filesystem::create_symlink("settings.ini", dir_ + "/dotfiles/zalmoa/current.ini");
+  std::filesystem::create_symlink(dir_ + "/dotfiles/zalmoa/current.ini", path());
+  std::string warning;
+  RunOnce({"--lang", "en"}, nullptr, warning);
+  EXPECT_TRUE(std::filesystem::is_symlink(path()));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_ + "/dotfiles/zalmoa/current.ini"));
+  EXPECT_EQ(ReadAll(real), "# synced\nscale=2\nlang=en\n");
+  EXPECT_EQ(std::filesystem::status(real).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(std::filesystem::exists(real + ".tmp"));
+
+  struct Broken {
+    const char* name;
+    const char* linksTo;
+    const char* says;
+  } broken[] = {{"dangling", "gone/settings.ini", "not there"}, {"loop", "settings.ini", "symbolic links"}};
+  for (const Broken& b : broken) {
+    std::filesystem::remove(path());
+    std::filesystem::create_symlink(b.linksTo, path());
+    const SettingsFile file = LoadSettings(path());
+    Settings english;
+    english.language = Language::English;
+    std::string why;
+    RememberSettings(path(), file, english, why);
+    // Said once: when it was read (the loop) or when it was to be written (the link to nothing).
+    const std::string said = file.warning + why;
+    EXPECT_NE(said.find(b.says), std::string::npos) << b.name << ": " << said;
+    EXPECT_EQ(said.find('\n'), std::string::npos) << b.name << ": " << said;
+    EXPECT_EQ(std::filesystem::read_symlink(path()), b.linksTo) << b.name;
+    EXPECT_FALSE(std::filesystem::exists(dir_ + "/zalmoa/gone")) << b.name;
+  }
 }
 
 // A FIFO in the file's place is refused at once, never waited on; a link planted where the file is
 // written first is removed, never written through.
-TEST_F(SettingsFile, OnlyRegularFilesAreReadAndLinksAreNotFollowed) {
+TEST_F(SettingsOnDisk, OnlyRegularFilesAreReadAndALinkAtTheTemporaryFileIsNotFollowed) {
   std::filesystem::create_directories(dir_ + "/zalmoa");
   ASSERT_EQ(mkfifo(path().c_str(), 0600), 0);
-  Settings settings;
-  std::string warning;
-  LoadSettings(path(), settings, warning);
-  EXPECT_EQ(settings, Settings{});
-  EXPECT_NE(warning.find("not a regular file"), std::string::npos) << warning;
+  const SettingsFile fifo = LoadSettings(path());
+  EXPECT_EQ(fifo.stored, Settings{});
+  EXPECT_NE(fifo.warning.find("not a regular file"), std::string::npos) << fifo.warning;
   std::filesystem::remove(path());
 
   const std::string victim = dir_ + "/victim";
   std::ofstream(victim) << "keep";
   std::filesystem::create_symlink(victim, path() + ".tmp");
+  Settings settings;
   settings.language = Language::English;
-  ASSERT_TRUE(SaveSettings(path(), settings));
-  std::ifstream in(victim);
-  std::string kept;
-  in >> kept;
-  EXPECT_EQ(kept, "keep");
-  Settings back;
-  warning.clear();
-  LoadSettings(path(), back, warning);
-  EXPECT_EQ(back.language, Language::English) << warning;
+  std::string why;
+  ASSERT_TRUE(WriteSettingsText(path(), FormatSettings(settings), why)) << why;
+  EXPECT_EQ(ReadAll(victim), "keep");
+  const SettingsFile back = LoadSettings(path());
+  EXPECT_EQ(back.stored.language, Language::English) << back.warning;
 }
 
 TEST(Settings, WhatIsWrittenReadsBackTheSame) {
