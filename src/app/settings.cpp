@@ -2,12 +2,9 @@
 
 #include "app/command_line.h"
 #include "platform/regular_file.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/replace_file.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -132,17 +129,7 @@ bool SaveSettings(const std::string& path, const Settings& settings) {
   const std::filesystem::path target(path);
   std::error_code ignored;
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ignored);
-  const std::string temp = path + ".tmp";
-  const std::string text = FormatSettings(settings);
-  // A temp file left by a crash, or a link planted in its place, is removed, never written through.
-  unlink(temp.c_str());
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) unlink(temp.c_str());
-  return ok;
+  return ReplaceFile(path, FormatSettings(settings)) == 0;
 }
 
 Settings WithCommandLine(Settings stored, const CommandLine& cl) {
