@@ -2,10 +2,9 @@
 
 #include "app/command_line.h"
 #include "platform/regular_file.h"
+#include "platform/replace_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -215,24 +214,11 @@ bool WriteSettingsText(const std::string& path, std::string_view text, std::stri
   } else if (const std::filesystem::path parent = std::filesystem::path(path).parent_path(); !parent.empty()) {
     std::filesystem::create_directories(parent, ignored);
   }
-  const std::string temp = target + ".tmp";
-  // A temp file left by a crash, or a link planted in its place, is removed, never written through.
-  unlink(temp.c_str());
-  const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    why = std::string("cannot create ") + temp + ": " + std::strerror(errno);
+  if (const int error = ReplaceFile(target, text); error != 0) {
+    why = "cannot write " + target + ": " + std::strerror(error);
     return false;
   }
-  // A file the player made private stays private.
-  if (struct stat old {}; stat(target.c_str(), &old) == 0) fchmod(fd, old.st_mode & 07777);
-  bool ok = write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size()) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
-    why = std::string("cannot write ") + target + ": " + std::strerror(errno);
-    unlink(temp.c_str());
-  }
-  return ok;
+  return true;
 }
 
 bool RememberSettings(const std::string& path, const SettingsFile& file, const Settings& now, std::string& why) {

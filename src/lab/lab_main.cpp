@@ -1,9 +1,11 @@
 #include "lab/lab_main.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -127,7 +129,7 @@ int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattl
   const RunDescription run{in.column, o.policy, o.seed, o.battles};
   std::string error;
   // The paths were checked before the run; a place that still refuses the file is a bad path.
-  if (!o.jsonPath.empty() && !WriteTextFile(o.jsonPath, FormatJson(run, summaries), error)) return BadInput(error);
+  if (!o.jsonPath.empty() && !WriteResultFile(o.jsonPath, FormatJson(run, summaries), error)) return BadInput(error);
   if (!o.plotPath.empty() && !WritePlot(o.plotPath, run, summaries, error)) return BadInput(error);
   return 0;
 }
@@ -220,7 +222,14 @@ int RunLab(std::span<const std::string_view> args, const LabBackend& backend) {
 int RunLabCommand(int argc, char** argv) {
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  return RunLab(args, GameBackend());
+  const int status = RunLab(args, GameBackend());
+  // The table is the run's result: lost on the way out (a full disk behind `> FILE`), the run failed.
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;
+  const int error = errno;
+  std::fprintf(stderr, "zalmoa lab: cannot write the results to standard output%s%s\n", error ? ": " : "",
+               error ? std::strerror(error) : "");
+  return status != 0 ? status : 1;
 }
 
 }  // namespace zalmoa::lab

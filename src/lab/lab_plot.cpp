@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 #include "lab/lab_column.h"
 #include "lab/lab_report.h"
@@ -92,11 +93,17 @@ bool DrawPlot(const std::string& path, const RunDescription& run, const std::vec
   Text(cr, kLeft + plotW / 2, kHeight - 14, "stage", 12, 0.5);
 
   cairo_surface_flush(surface.get());
-  if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-    error = "cannot write the plot " + path;
+  // Encoded in memory first, so the file is replaced only by a whole picture.
+  std::string png;
+  const cairo_write_func_t append = [](void* out, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(out)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  if (cairo_surface_write_to_png_stream(surface.get(), append, &png) != CAIRO_STATUS_SUCCESS) {
+    error = "cannot draw the plot " + path;
     return false;
   }
-  return true;
+  return WriteResultFile(path, png, error);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "lab/lab_report.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,6 +9,7 @@
 #include <filesystem>
 
 #include "lab/lab_column.h"
+#include "platform/replace_file.h"
 
 namespace zalmoa::lab {
 namespace {
@@ -64,18 +67,33 @@ std::string FormatJson(const RunDescription& run, const std::vector<StageSummary
   return text;
 }
 
-bool WriteTextFile(const std::string& path, const std::string& text, std::string& error) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) {
-    error = "cannot write " + path + ": " + std::strerror(errno);
-    return false;
+bool WriteResultFile(const std::string& path, std::string_view bytes, std::string& error) {
+  struct stat info {};
+  const bool there = ::stat(path.c_str(), &info) == 0;
+  int failure = 0;
+  if (there && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) {
+    // A pipe or a device (--json /dev/stdout) has no earlier results to keep and no folder to put a
+    // temporary file in: it is written straight through, after what the lab has printed so far.
+    std::fflush(stdout);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+      failure = errno;
+    } else {
+      for (std::string_view left = bytes; !left.empty() && failure == 0;) {
+        const ssize_t wrote = ::write(fd, left.data(), left.size());
+        if (wrote > 0) left.remove_prefix(static_cast<std::size_t>(wrote));
+        else if (wrote == 0) failure = EIO;
+        else if (errno != EINTR) failure = errno;
+      }
+      if (::close(fd) != 0 && failure == 0) failure = errno;
+    }
+  } else {
+    failure = ReplaceFile(path, bytes);
   }
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (std::fclose(file) != 0 || !written) {
-    error = "could not write all of " + path;
-    return false;
-  }
-  return true;
+  if (failure == 0) return true;
+  error = "cannot write " + path + ": " + std::strerror(failure);
+  if (there && S_ISREG(info.st_mode)) error += "; the earlier " + path + " is kept as it was";
+  return false;
 }
 
 std::string unwritableReason(const std::string& path) {

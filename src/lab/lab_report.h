@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lab/lab_stats.h"
@@ -24,7 +25,9 @@ std::string FormatJson(const RunDescription& run, const std::vector<StageSummary
 // A bar per stage, its height the win rate, with the interval as a whisker.
 bool WritePlot(const std::string& path, const RunDescription& run, const std::vector<StageSummary>& stages,
                std::string& error);
-bool WriteTextFile(const std::string& path, const std::string& text, std::string& error);
+// Puts the bytes at `path` as a whole or not at all: on a full disk the earlier file there is kept
+// as it was, and `error` says so in one line.
+bool WriteResultFile(const std::string& path, std::string_view bytes, std::string& error);
 
 // Why a file cannot be written there, or empty when it can. Checked before a run, so a long run
 // never ends in a lost result.

@@ -81,7 +81,8 @@ TEST_F(SettingsOnDisk, ChoicesSurviveARestart) {
   EXPECT_EQ(second.scale, 2);
   EXPECT_EQ(second.desktop, changed);
   // No temporary file is left beside it.
-  EXPECT_FALSE(std::filesystem::exists(path() + ".tmp"));
+  for (const auto& entry : std::filesystem::directory_iterator(dir_ + "/zalmoa"))
+    EXPECT_EQ(entry.path().string(), path());
 
   // The command line still wins, and --mute is remembered as a choice.
   const Settings third = RunOnce({"--lang", "ja", "--mute"}, nullptr, warning);
