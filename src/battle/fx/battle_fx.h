@@ -39,6 +39,11 @@ struct BattleFx {
   std::array<int, 2> snakeTimerSeen{0, 0}, snakeLifeSeen{0, 0};
   // TrojanHorse's floating damage digit.
   int trojanNumberX = 0, trojanNumberY = -100;
+  // The icons over the portraits (player, opponent): the Element a Null ability cancelled on a hit,
+  // 0 none, until the striker's next turn begins; and 1 while NullFire's icon shows that a field
+  // attack spared the side, until the next turn begins.
+  std::array<int, 2> cancelIcon{0, 0};
+  std::array<int, 2> fieldNullIcon{0, 0};
 };
 
 // What the effects read and keep. The duel is read only; the anim clock is shared with the rest of
@@ -51,7 +56,7 @@ struct FxView {
 
 // A mark the rules leave, taken at the moment they leave it.
 void ShowMark(BattleFx& fx, Mark mark, Side side, int value);
-// A new battle parks the hit marker.
+// A new battle parks the hit marker and takes the icons off the portraits.
 void ResetFxForBattle(BattleFx& fx);
 
 // Layer 7: the TrojanHorse and ManaStone walkers of the turn upkeep. Drawn where they are; then

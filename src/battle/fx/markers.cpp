@@ -1,5 +1,5 @@
-// What stays over a portrait after a deed: the hit marker, the opponent's hit pose timer, and the
-// floating numbers that rise from where the rules anchored them.
+// What stays over a portrait after a deed: the hit marker, the opponent's hit pose timer, the icons
+// of cancelled hits, and the floating numbers that rise from where the rules anchored them.
 #include "battle/fx/fx_internal.h"
 
 namespace zalmoa {
@@ -95,10 +95,21 @@ void ShowMark(BattleFx& fx, Mark mark, Side side, int value) {
     case Mark::TrojanLeaves: fx.trojanLeaveX = side == Side::Player ? -1 : 1; break;
     case Mark::ManaStoneLeaves: fx.manaLeaveX = side == Side::Player ? -1 : 1; break;
     case Mark::DispelCard: fx.dispelShown = value; break;
+    case Mark::CancelIcon: fx.cancelIcon[static_cast<int>(side)] = value; break;
+    case Mark::FieldNullIcon: fx.fieldNullIcon[static_cast<int>(side)] = 1; break;
+    case Mark::TurnBegins:
+      // The striker's turn ends its cancelled hit's icon; any turn ends a field attack's.
+      fx.cancelIcon[static_cast<int>(otherSide(side))] = 0;
+      fx.fieldNullIcon.fill(0);
+      break;
   }
 }
 
-void ResetFxForBattle(BattleFx& fx) { fx.hitMarkX = kHitMarkGone; }
+void ResetFxForBattle(BattleFx& fx) {
+  fx.hitMarkX = kHitMarkGone;
+  fx.cancelIcon.fill(0);
+  fx.fieldNullIcon.fill(0);
+}
 
 void StepHitMarker(const FxView& view) { ParkHitMarkerAfterTheAction(view.duel.battle, view.fx); }
 

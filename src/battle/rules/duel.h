@@ -119,7 +119,10 @@ struct Combatant {
   int lifelineFalling = 0;  // 1 while the Lifeline revival runs; the side cannot lose meanwhile
   int lifelineX = 0;
   int lifelineY = 800;
-  int cancelMark = 0;  // Element of the cancelled hit whose icon shows over the portrait, 0 none
+  // Element a Null ability last cancelled on this side (Fire when NullFire spared it an Inferno), 0
+  // none; cleared when the striker's next turn begins. The icons drawn over the portraits are the
+  // moving effects' own record, which the rules tell of each cancellation and each turn start.
+  int cancelMark = 0;
 
   // Census, retaken at fixed points of every battle frame from this side's own column.
   std::array<int, kSkillIndexCount> held{};        // rows holding each skill

@@ -14,6 +14,13 @@ int infernoDamageTo(const Combatant& side) {
   return damage;
 }
 
+// Both damage numbers float up from the portraits: hitDamage from the caster's target,
+// secondDamage from the caster.
+void ShowFieldDamage(RuleEnv& env, Side caster) {
+  env.Show(Mark::DamageNumber, otherSide(caster));
+  env.Show(Mark::SecondDamageNumber, caster);
+}
+
 }  // namespace
 
 void ApplyInferno(Duel& duel, RuleEnv& env, Side caster) {
@@ -32,19 +39,22 @@ void ApplyInferno(Duel& duel, RuleEnv& env, Side caster) {
 
   b.hitDamage = targetDamage;
   b.secondDamage = selfDamage;
-  env.Show(Mark::DamageNumber, otherSide(caster));
-  env.Show(Mark::SecondDamageNumber, caster);
-  for (Combatant* side : {&target, &self}) {
-    const bool protectedByNull = side->has(NullFire);
-    side->cancelMark = protectedByNull ? static_cast<int>(Element::Fire) : 0;
+  ShowFieldDamage(env, caster);
+  for (const Side side : {otherSide(caster), caster}) {
+    Combatant& struck = sideOf(duel, side);
+    const bool protectedByNull = struck.has(NullFire);
+    struck.cancelMark = protectedByNull ? static_cast<int>(Element::Fire) : 0;
+    if (protectedByNull) env.Show(Mark::FieldNullIcon, side);
     env.Play(protectedByNull ? Cue::Nullified : Cue::Strike);
   }
 }
 
-// 全員のライフを 1にする: nothing cancels it and no counter moves.
-void ApplyTempest(Duel& duel, RuleEnv& env) {
+// 全員のライフを 1にする: nothing cancels it and no counter moves, so its numbers show the damage
+// counters as they stand.
+void ApplyTempest(Duel& duel, RuleEnv& env, Side caster) {
   duel.player.life = 1;
   duel.opponent.life = 1;
+  ShowFieldDamage(env, caster);
   env.Play(Cue::Strike);
   env.Play(Cue::Strike);
 }

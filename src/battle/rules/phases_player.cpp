@@ -178,7 +178,7 @@ void StepField(Duel& duel, RuleEnv& env) {
   if (b.phaseTimer < 30) return;
   const Side caster = player ? Side::Player : Side::Opponent;
   if (b.currentSkill == Inferno) ApplyInferno(duel, env, caster);
-  else ApplyTempest(duel, env);
+  else ApplyTempest(duel, env, caster);
   EnterPhase(b, player ? BattlePhase::PlayerTurnEnd : BattlePhase::OpponentAfterHit);
 }
 

@@ -8,10 +8,13 @@
 namespace zalmoa {
 namespace {
 
-// The markers of a cancelled hit stay over the defender until the attacker's next turn begins.
-void BeginTurn(Duel& duel, Side side) {
+// A cancelled hit's mark stays on the defender until the attacker's next turn begins. The icons
+// over the portraits are the effects' own: told of every turn start, they also take down those a
+// field attack left on both sides.
+void BeginTurn(Duel& duel, RuleEnv& env, Side side) {
   BattleState& b = duel.battle;
   sideOf(duel, otherSide(side)).cancelMark = 0;
+  env.Show(Mark::TurnBegins, side);
   b.matryoshkaLid = 0;
   const bool movedFirst = (side == Side::Opponent) == (b.opponentFirst != 0);
   if (movedFirst) ++b.turn;
@@ -135,7 +138,7 @@ void StepManaStone(Duel& duel, RuleEnv& env, Side side) {
   const TurnEdge& edge = edgeOf(side);
   if (b.phase != edge.manaStone) return;
   if (b.manaX == 0) {
-    BeginTurn(duel, side);
+    BeginTurn(duel, env, side);
     EnterPhase(b, edge.afterManaStone);
     return;
   }

@@ -120,6 +120,7 @@ void ResolveHit(Duel& duel, RuleEnv& env, Side attacker) {
 
   env.Play(cancelled ? Cue::Nullified : Cue::Strike);
   hit.target.cancelMark = static_cast<int>(b.nullifiedBy);
+  env.Show(Mark::CancelIcon, defender, static_cast<int>(b.nullifiedBy));
   MarkHitOn(env, defender);
   if (defender == Side::Opponent && b.hitDamage >= 1) env.Show(Mark::OpponentHitPose, defender);
 }

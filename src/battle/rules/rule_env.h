@@ -29,6 +29,10 @@ enum class Mark : std::uint8_t {
   TrojanLeaves,        // the side's TrojanHorse walks out after its deed
   ManaStoneLeaves,     // the side's ManaStone walker walks out after its heal
   DispelCard,          // value: the auto ability Dispel destroyed, whose card fades out
+  CancelIcon,          // value: the Element a Null ability cancelled on the side's hit, 0 none; its
+                       // icon stays over the portrait until the striker's next turn begins
+  FieldNullIcon,       // NullFire spared the side a field attack: its icon stays until the next turn
+  TurnBegins,          // the side's turn begins: the icons of the last action go
 };
 
 class RuleEnv {

@@ -104,7 +104,7 @@ void ApplyMatryoshka(Duel& duel, RuleEnv& env);
 void ApplyDispel(Duel& duel, RuleEnv& env, Side target);
 void Sacrifice(Duel& duel, Side owner, int row);  // row 1..10
 void ApplyInferno(Duel& duel, RuleEnv& env, Side caster);
-void ApplyTempest(Duel& duel, RuleEnv& env);
+void ApplyTempest(Duel& duel, RuleEnv& env, Side caster);
 int opponentMagesHeartTarget(const Duel& duel, RuleEnv& env);
 
 // ---- the opponent's decisions (opponent_ai.cpp)

@@ -69,6 +69,13 @@ void DrawOpponentPortrait(const ScreenView& view, Platform& platform) {
 
 // Icon of the element a Null ability cancelled; Magic has its picture elsewhere on the sheet.
 int cancelIconOf(int element) { return element == static_cast<int>(Element::Magic) ? 42 : 52 + element; }
+constexpr int kFieldNullIcon = 54;  // NullFire's icon after a field attack it cancelled
+
+// Over the player's portrait as it is, over the opponent's mirrored to face the player.
+void DrawIconOver(Platform& platform, Side side, int tile) {
+  if (side == Side::Player) platform.DrawTile(kPlayerX, kPortraitTop, Sheet::A, tile);
+  else platform.DrawMirrored(kOpponentX, kPortraitTop, Sheet::A, tile);
+}
 
 }  // namespace
 
@@ -88,10 +95,11 @@ void DrawPortraits(const ScreenView& view, Platform& platform) {
 }
 
 void DrawCancelIcons(const ScreenView& view, Platform& platform) {
-  const int playerMark = view.duel.player.cancelMark, opponentMark = view.duel.opponent.cancelMark;
-  if (playerMark >= 1 && playerMark <= 8) platform.DrawTile(kPlayerX, kPortraitTop, Sheet::A, cancelIconOf(playerMark));
-  if (opponentMark >= 1 && opponentMark <= 8) {
-    platform.DrawMirrored(kOpponentX, kPortraitTop, Sheet::A, cancelIconOf(opponentMark));
+  for (const Side side : {Side::Player, Side::Opponent}) {
+    const int i = static_cast<int>(side);
+    const int element = view.fx.cancelIcon[i];
+    if (element >= 1 && element <= 8) DrawIconOver(platform, side, cancelIconOf(element));
+    if (view.fx.fieldNullIcon[i]) DrawIconOver(platform, side, kFieldNullIcon);
   }
 }
 

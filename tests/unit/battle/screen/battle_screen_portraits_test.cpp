@@ -146,17 +146,22 @@ TEST_F(ScreenPortraits, RingsMarkTheAcceptingTargetsAndGlowUnderThePointer) {
   }
 }
 
+// NullFire's icon after a field attack is drawn the same way, over the cancelled hit's icon.
 TEST_F(ScreenPortraits, CancelIconsShowTheElementAndFaceTheOpponentMirrored) {
   Player({{GoronGoron}});
   Opponent({{Shining}});
-  game.duel.player.cancelMark = static_cast<int>(Element::Ice);
-  game.duel.opponent.cancelMark = static_cast<int>(Element::Magic);
+  game.fx.cancelIcon = {static_cast<int>(Element::Ice), static_cast<int>(Element::Magic)};
+  game.fx.fieldNullIcon = {0, 1};
   Enter(P::BattleOver);
   const ScreenLog log = Frame();
   ASSERT_TRUE(log.hasTile(Sheet::A, 55, 50, 190));
   EXPECT_EQ(log.tiles(Sheet::A, 55)[0].kind, DrawKind::Tile);
   ASSERT_TRUE(log.hasTile(Sheet::A, 42, 520, 190));
   EXPECT_EQ(log.tiles(Sheet::A, 42)[0].kind, DrawKind::Mirrored);
+  const auto fieldIcons = log.tiles(Sheet::A, 54);
+  ASSERT_EQ(fieldIcons.size(), 1u);
+  EXPECT_EQ(fieldIcons[0].x, 520);
+  EXPECT_EQ(fieldIcons[0].kind, DrawKind::Mirrored);
 }
 
 TEST_F(ScreenPortraits, FieldObjectShowsTheTriggeredCommand) {
