@@ -13,50 +13,17 @@
 #include "platform/image.h"
 #include "platform/platform.h"
 #include "platform/regular_file.h"
+#include "platform/wav.h"
 
 namespace zalmoa {
 namespace {
 
-// No sound or music file of the game comes near this; a larger one is not ours.
-constexpr long long kMaxSoundFileSize = 64LL << 20;
+// No picture or music file of the game comes near this; a larger one is not ours.
+constexpr long long kMaxAssetFileSize = 64LL << 20;
 
 // The whole file, when it is a regular file that can be read; otherwise why not.
 bool ReadWhole(const std::string& path, std::vector<unsigned char>& bytes, std::string& why) {
-  return ReadRegularFile(path.c_str(), kMaxSoundFileSize, "one of the game's files", bytes, why);
-}
-
-std::uint32_t Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
-std::uint16_t Le16(const unsigned char* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
-
-// RIFF/WAVE with PCM samples: every chunk inside the file, a "fmt " the mixer can play and a
-// "data" chunk holding whole samples. Empty when usable, else what is wrong.
-std::string WavProblem(const std::vector<unsigned char>& b) {
-  if (b.size() < 12 || std::memcmp(b.data(), "RIFF", 4) != 0 || std::memcmp(b.data() + 8, "WAVE", 4) != 0)
-    return "not a WAV file";
-  bool format = false, data = false;
-  int blockAlign = 0;
-  std::size_t at = 12;
-  while (at + 8 <= b.size()) {
-    const std::uint32_t size = Le32(&b[at + 4]);
-    if (size > b.size() - at - 8) return "is cut off: a chunk runs past the end of the file";
-    const unsigned char* chunk = &b[at + 8];
-    if (std::memcmp(&b[at], "fmt ", 4) == 0) {
-      if (size < 16) return "has a damaged format chunk";
-      const int tag = Le16(chunk), channels = Le16(chunk + 2), bits = Le16(chunk + 14);
-      blockAlign = Le16(chunk + 12);
-      if (tag != 1 || channels < 1 || channels > 2 || (bits != 8 && bits != 16) || Le32(chunk + 4) == 0 ||
-          blockAlign != channels * bits / 8)
-        return "is not 8- or 16-bit PCM sound in one or two channels";
-      format = true;
-    } else if (std::memcmp(&b[at], "data", 4) == 0) {
-      if (!format) return "has its sound data before its format";
-      if (size == 0 || size % static_cast<std::uint32_t>(blockAlign) != 0) return "has no whole samples";
-      data = true;
-    }
-    at += 8 + size + (size & 1);
-  }
-  if (!format || !data) return "is cut off: no complete format and sound data";
-  return {};
+  return ReadRegularFile(path.c_str(), kMaxAssetFileSize, "one of the game's files", bytes, why);
 }
 
 // MPEG audio layer III: after an optional ID3v2 tag, frame follows frame to the end of the file (an
@@ -151,10 +118,9 @@ bool CheckAssets(const std::string& dir, std::FILE* out) {
       std::fprintf(out, "%s: is %d x %d; only the top-left %d x %d is used\n", layout.file, width, height, needW, needH);
     }
   }
-  for (const char* file : kSoundFiles) {
-    if (!ReadWhole(dir + "/" + file, bytes, why)) problem(file, why);
-    else if (const std::string wrong = WavProblem(bytes); !wrong.empty()) problem(file, wrong);
-  }
+  // As the game would play them: through the sound card it asks for.
+  for (const char* file : kSoundFiles)
+    if (!ReadSoundFile((dir + "/" + file).c_str(), kGameSoundOutput, bytes, why)) problem(file, why);
   for (const char* file : kMusicFiles) {
     if (!ReadWhole(dir + "/" + file, bytes, why)) problem(file, why);
     else if (const std::string wrong = Mp3Problem(bytes); !wrong.empty()) problem(file, wrong);

@@ -29,6 +29,14 @@ void SoftwarePlatform::Reseed(std::uint64_t seed) {
 
 SoftwarePlatform::~SoftwarePlatform() = default;
 
+bool SoftwarePlatform::ReadSound(Sound sound, SoundOutput output, std::vector<unsigned char>& bytes) {
+  const char* file = kSoundFiles[static_cast<int>(sound)];
+  std::string why;
+  if (ReadSoundFile(AssetPath(file).c_str(), output, bytes, why)) return true;
+  if (why != "missing") std::fprintf(stderr, "zalmoa: %s: %s; it stays silent\n", file, why.c_str());
+  return false;
+}
+
 void SoftwarePlatform::Clear() {
   log_.Reset();
   blendAtClear_ = blend_;

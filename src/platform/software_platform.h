@@ -19,6 +19,7 @@
 #include "platform/platform_config.h"
 #include "platform/random_stream.h"
 #include "platform/row_cover.h"
+#include "platform/wav.h"
 
 namespace zalmoa {
 
@@ -80,6 +81,9 @@ class SoftwarePlatform : public Platform {
   // The faces the game's text is drawn with, for what the window draws over the frame.
   GlyphCache& glyphCache() { return glyphs_; }
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
+  // The whole file of a sound the game can play through `output`. A file that is there but cannot
+  // be used is named on stderr with the reason, once, at start-up; it stays silent, as a missing one does.
+  bool ReadSound(Sound sound, SoundOutput output, std::vector<unsigned char>& bytes);
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;

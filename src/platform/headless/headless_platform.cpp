@@ -1,9 +1,8 @@
 #include "platform/headless/headless_platform.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace zalmoa {
 
@@ -23,7 +22,8 @@ bool HeadlessPlatform::ProcessMessages() { return !closed_; }
 void HeadlessPlatform::Flip() { ++frames_; }
 
 void HeadlessPlatform::LoadSound(Sound sound) {
-  soundLoaded_[static_cast<int>(sound)] = ::access(AssetPath(kSoundFiles[static_cast<int>(sound)]).c_str(), R_OK) == 0;
+  std::vector<unsigned char> bytes;
+  soundLoaded_[static_cast<int>(sound)] = ReadSound(sound, kGameSoundOutput, bytes);
 }
 
 void HeadlessPlatform::LoadMusic(Music) {}

@@ -477,10 +477,15 @@ void SdlPlatform::WaitForNextFrame() {
   if (now > nextFrameAt_ + ticksPerFrame_ * kMaxCatchUpFrames) nextFrameAt_ = now + ticksPerFrame_;
 }
 
+// The file is read and its header checked before the mixer sees it: the mixer converts the whole
+// sound to the card's rate and channels as it loads, and a header could make that take gigabytes.
 void SdlPlatform::LoadSound(Sound sound) {
-  const std::string path = AssetPath(kSoundFiles[static_cast<int>(sound)]);
-  if (!audio_ || !IsReadableRegularFile(path)) return;
-  sounds_[static_cast<int>(sound)] = Mix_LoadWAV(path.c_str());
+  SoundOutput output = kGameSoundOutput;
+  if (audio_) Mix_QuerySpec(&output.sampleRate, nullptr, &output.channels);
+  std::vector<unsigned char> bytes;
+  if (!ReadSound(sound, output, bytes) || !audio_) return;
+  if (SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
+    sounds_[static_cast<int>(sound)] = Mix_LoadWAV_RW(file, 1);
 }
 
 void SdlPlatform::LoadMusic(Music music) {

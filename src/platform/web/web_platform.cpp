@@ -9,11 +9,13 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace zalmoa {
 namespace {
 
-// What a fetched file is for: read by the game from the file system, or decoded by the page.
+// What a fetched file is for: read by the game from the file system, or decoded by the page as a
+// sound or as music.
 enum FetchKind { kFile = 0, kSound = 1, kMusic = 2 };
 
 constexpr const char* kGlyphAtlasFile = "glyphs.atlas";
@@ -24,6 +26,16 @@ EM_ASYNC_JS(int, JsFetchAsset, (const char* file, const char* path, int kind, in
   if (!bytes) return 0;
   if (kind == 0) FS.writeFile(UTF8ToString(path), bytes);
   return 1;
+});
+
+// The rate the page's audio plays at, to which it converts every sound; 0 without audio.
+EM_JS(int, JsSoundRate, (), {
+  const context = Module.zalmoa.audio.ensureContext();
+  return context ? context.sampleRate : 0;
+});
+
+EM_ASYNC_JS(void, JsDecodeSound, (int kind, int index, const unsigned char* bytes, int size), {
+  await Module.zalmoa.audio.decode(kind, index, HEAPU8.slice(bytes, bytes + size).buffer);
 });
 
 EM_ASYNC_JS(void, JsAwaitPaint, (), { await Module.zalmoa.nextPaint(); });
@@ -165,8 +177,18 @@ void WebPlatform::LoadPicture(Sheet sheet) {
   ::unlink(AssetPath(file).c_str());  // the pixels are in memory now
 }
 
+// The sound's header is checked here before the browser decodes it: decoding converts the whole
+// sound to the page's rate, and a header claiming one sample a second would make that gigabytes.
 void WebPlatform::LoadSound(Sound sound) {
-  if (!config().mute) FetchAsset(kSoundFiles[static_cast<int>(sound)], kSound, static_cast<int>(sound));
+  if (config().mute) return;
+  const char* file = kSoundFiles[static_cast<int>(sound)];
+  const int rate = JsSoundRate();
+  if (rate <= 0 || !FetchAsset(file, kFile, 0)) return;
+  // The browser keeps a sound's own channels.
+  std::vector<unsigned char> bytes;
+  const bool usable = ReadSound(sound, SoundOutput{rate, 1}, bytes);
+  ::unlink(AssetPath(file).c_str());
+  if (usable) JsDecodeSound(kSound, static_cast<int>(sound), bytes.data(), static_cast<int>(bytes.size()));
 }
 
 void WebPlatform::LoadMusic(Music music) {

@@ -37,15 +37,15 @@ void WriteBmp(const std::string& path, int width, int height) {
 
 void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-// 16-bit mono PCM at 22050 Hz: a "fmt " chunk and a "data" chunk of `samples` samples.
-std::string Wav(int samples) {
+// 16-bit mono PCM, by default at 22050 Hz: a "fmt " chunk and a "data" chunk of `samples` samples.
+std::string Wav(int samples, std::uint32_t rate = 22050) {
   std::string b = "RIFF";
   const auto put32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i)); };
   const auto put16 = [&](std::uint16_t v) { b += static_cast<char>(v); b += static_cast<char>(v >> 8); };
   put32(static_cast<std::uint32_t>(36 + 2 * samples));
   b += "WAVEfmt ";
   put32(16);
-  put16(1), put16(1), put32(22050), put32(44100), put16(2), put16(16);
+  put16(1), put16(1), put32(rate), put32(2 * rate), put16(2), put16(16);
   b += "data";
   put32(static_cast<std::uint32_t>(2 * samples));
   b += std::string(static_cast<std::size_t>(2 * samples), '\0');
@@ -102,12 +102,14 @@ TEST(AssetCheck, NamesEachProblem) {
   WriteText(dir + "/d.bmp", "not a picture");
   WriteText(dir + "/m1.mp3", "RIFF");
   WriteBmp(dir + "/suuji.bmp", 400, 200);  // larger is usable
+  WriteText(dir + "/smoke00.wav", Wav(4074, 1));  // 8 KB the mixer would stretch to 1.4 GB
   bool ok = true;
   const std::string report = Check(dir, ok);
   EXPECT_FALSE(ok);
   for (const char* expected :
        {"hit06.wav: missing", "karuta4.bmp: missing", "b.bmp: is 1000 x 600, smaller than its 10 x 7 grid",
-        "d.bmp: not a BMP", "m1.mp3: not an MP3", "suuji.bmp: is 400 x 200; only the top-left 200 x 200 is used"})
+        "d.bmp: not a BMP", "m1.mp3: not an MP3", "suuji.bmp: is 400 x 200; only the top-left 200 x 200 is used",
+        "smoke00.wav: has 1 sample a second, not 8000 to 96000"})
     EXPECT_NE(report.find(expected), std::string::npos) << "missing \"" << expected << "\" in:\n" << report;
   EXPECT_EQ(report.find("a2.bmp"), std::string::npos) << report;
   std::filesystem::remove_all(dir);
