@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "game/game_state.h"
+#include "app/game_state.h"
 #include "platform/headless/headless_platform.h"
 #include "seeded_scenes.h"
 

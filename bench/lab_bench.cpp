@@ -3,7 +3,7 @@
 // them, and through the whole game with its draw log, as an exported battle replays.
 #include <benchmark/benchmark.h>
 
-#include "lab/frame_simulator.h"
+#include "app/whole_game_battles.h"
 
 namespace zalmoa::lab {
 namespace {

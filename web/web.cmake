@@ -6,9 +6,9 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
   src/app/*.cpp src/game/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/background/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
-# The command line, its settings file, the scenario runner and recordings are the desktop's.
+# The command line, its settings file, the scenario runner, recordings and the lab are the desktop's.
 list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
-  "src/app/(main|command_line|settings)\\.cpp$")
+  "src/app/(main|command_line|settings|scenario_runner|session_recording|whole_game_battles|game_paths)\\.cpp$")
 # The battle's fields name themselves to the state-path visitor, which the browser never walks.
 list(APPEND ZALMOA_WEB_SOURCES src/script/state_paths.cpp)
 foreach(file platform canvas canvas_kernels row_cover frame_log random_stream bmp software_platform glyph_atlas instance_lock asset_check regular_file wav)

@@ -1,7 +1,6 @@
 #include "app/game.h"
-#include "game/game_state.h"
+#include "app/game_state.h"
 #include "app/scenes.h"
-#include "box/skill_box_screen.h"
 
 namespace zalmoa {
 namespace {
@@ -9,35 +8,29 @@ namespace {
 // The press handlers run on every frame the button is down; the latch marks the press edge.
 void SampleMouseButton(GameState& game, Platform& platform) {
   if (platform.pointer().leftDown) {
-    BattlePress(game, platform);
-    StageSelectPress(game, platform);
-    SkillBoxPress(game, platform);
-    if (game.buttonLatch == 0) game.buttonLatch = 1;
+    BattlePressInEveryScene(game, platform);
+    for (const SceneRow& row : kScenes)
+      if (row.press && game.scene == row.scene) row.press(game, platform);
+    if (game.press.buttonLatch == 0) game.press.buttonLatch = 1;
   } else {
-    game.buttonLatch = 0;
-    game.lastHoverCue = 0;
-    game.boxEntryGuard = 0;
+    game.press.buttonLatch = 0;
+    game.press.lastHoverCue = 0;
+    game.press.boxEntryGuard = 0;
   }
 }
 
 // Fixed order. A scene entered by an earlier step runs in this same frame; one entered by a later
 // step waits for the next.
 void RunSceneSteps(GameState& game, Platform& platform) {
-  if (game.scene == Scene::Battle) BattleStep(game, platform);
-  if (game.scene == Scene::StageSelect) {
-    StageSelectStep(game, platform);
-    StageSelectReact(game, platform);
-  }
-  if (game.scene == Scene::SkillBox) SkillBoxStep(game, platform);
-  if (game.scene == Scene::StageIntro) StageIntroStep(game, platform);
-  if (game.scene == Scene::Result) ResultStep(game, platform);
+  for (const SceneRow& row : kScenes)
+    if (game.scene == row.scene) row.step(game, platform);
 }
 
 void ResolveTransitionScenes(GameState& game, Platform& platform) {
   if (game.scene == Scene::BattleWon) {
     game.scene = Scene::Result;
     game.duel.battle.phaseTimer = 0;
-    ApplyProgressRule(game, platform);
+    ApplyProgressRule(game);
   }
   if (game.scene == Scene::LeavingBox) game.scene = Scene::StageSelect;
 }
@@ -45,8 +38,8 @@ void ResolveTransitionScenes(GameState& game, Platform& platform) {
 void SamplePointer(GameState& game, Platform& platform) {
   platform.ShowCursor();
   const PointerState pointer = platform.pointer();
-  game.mouseX = pointer.x;
-  game.mouseY = pointer.y;
+  game.press.mouseX = pointer.x;
+  game.press.mouseY = pointer.y;
 }
 
 // The last frame ran; what the player arranged must not be lost with the window.

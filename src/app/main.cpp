@@ -8,13 +8,13 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
-#include "game/game_state.h"
+#include "app/game_state.h"
 #include "app/settings.h"
-#include "lab/lab_main.h"
+#include "app/whole_game_battles.h"
 #include "platform/asset_check.h"
-#include "script/scenario_runner.h"
-#include "script/session_recording.h"
-#include "script/state_fields.h"
+#include "app/scenario_runner.h"
+#include "app/session_recording.h"
+#include "app/game_paths.h"
 
 #ifndef ZALMOA_NO_SDL
 #include "platform/sdl/sdl_platform.h"
@@ -58,7 +58,7 @@ int PlayInWindow(CommandLine cl) {
 
   auto game = std::make_unique<GameState>();
   game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
-  game->language = settings.language;
+  game->look.language = settings.language;
   PlatformConfig config = cl.platform;
   ApplySettings(settings, config);
   // A replay shows someone's session; only the player's own play may write the player's save.
@@ -152,7 +152,7 @@ int RunHeadless(const CommandLine& cl) {
 
 int main(int argc, char** argv) {
   using namespace zalmoa;
-  if (argc >= 2 && std::strcmp(argv[1], "lab") == 0) return lab::RunLabCommand(argc - 1, argv + 1);
+  if (argc >= 2 && std::strcmp(argv[1], "lab") == 0) return lab::RunLabCommand(argc - 1, argv + 1, lab::GameBackend());
   CommandLine cl = ParseCommandLine(argc, argv);
   if (!cl.error.empty()) {
     std::fprintf(stderr, "zalmoa: %s (try --help)\n", cl.error.c_str());

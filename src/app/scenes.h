@@ -1,30 +1,48 @@
-// The per-frame entry points of every screen, called by the frame loop in its fixed order.
-// Each step both updates and draws; steps change screens only by assigning GameState::scene.
+// The scenes as a table the frame loop walks: for each scene, what its press does on every frame
+// the button is down and what its step does each frame it is the current scene. The rows stand in
+// the fixed order of the frame: a scene entered by an earlier step runs in this same frame, one
+// entered by a later step waits for the next.
 #pragma once
+
+#include <array>
+
+#include "catalogue/skill_catalogue.h"
+#include "game/scene.h"
 
 namespace zalmoa {
 
 struct GameState;
 class Platform;
 
-// Runs in every scene at the top of the frame: the middle column's copy of the player's skills
-// and the odd-turn flag.
-void BattleBookkeeping(GameState& game);
+struct SceneRow {
+  Scene scene;
+  void (*press)(GameState& game, Platform& platform);  // null: the scene takes no presses
+  void (*step)(GameState& game, Platform& platform);
+};
 
-// Press handlers: run on every frame the left button is down, each checking its own scene.
-void BattlePress(GameState& game, Platform& platform);
-void StageSelectPress(GameState& game, Platform& platform);
+extern const std::array<SceneRow, 5> kScenes;
+
+// Every frame in every scene, before the presses: the middle column's copy and the odd turn.
+void BattleBookkeeping(GameState& game);
+// The battle's press runs in every scene: it lets go of the battle's hold outside the battle.
+void BattlePressInEveryScene(GameState& game, Platform& platform);
+
+// The scene changes that begin and end a visit, as the table's steps make them (and tests may).
+// A chosen stage with its opponent's dealt deck: the duel set up, the landscape laid out, the last
+// rewards no longer new, and the intro next.
+void StartBattle(GameState& game, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck);
+// Puts the player's column back as it was arranged before the battle (skills only).
+void EndBattle(GameState& game);
+// Stage select's box button; the box is the next scene.
+void OpenSkillBox(GameState& game, Platform& platform);
+// The box's press: the return button leaves the box and saves.
 void SkillBoxPress(GameState& game, Platform& platform);
 
-void BattleStep(GameState& game, Platform& platform);
-void StageSelectStep(GameState& game, Platform& platform);
-// After the stage-select step: a clicked icon starts a battle or opens the box.
-void StageSelectReact(GameState& game, Platform& platform);
-void SkillBoxStep(GameState& game, Platform& platform);
-void StageIntroStep(GameState& game, Platform& platform);
-void ResultStep(GameState& game, Platform& platform);
-
 // End of the frame in which a battle was won: a win on the furthest stage raises progress and saves.
-void ApplyProgressRule(GameState& game, Platform& platform);
+void ApplyProgressRule(GameState& game);
+
+// The game ending (Escape, the window closed) while the box is open keeps the arrangement: it is
+// saved exactly as the return button would save it.
+void SaveSkillBoxOnExit(GameState& game);
 
 }  // namespace zalmoa

@@ -1,13 +1,10 @@
 #include <array>
 
 #include "app/game.h"
-#include "game/game_state.h"
-#include "battle/screen/battle_screen.h"
+#include "app/game_state.h"
+#include "app/save_game.h"
 #include "catalogue/game_texts.h"
 #include "catalogue/skill_catalogue.h"
-#include "box/skill_box_screen.h"
-#include "progress/save_game.h"
-#include "progress/stage_intro.h"
 
 namespace zalmoa {
 namespace {
@@ -47,7 +44,7 @@ void ShowLoadingStep(Platform& platform, int step) {
 
 // Every text the game can show in its language, rasterised now so no frame has to.
 void PrepareShownTexts(const GameState& game, Platform& platform) {
-  ForEachShownText(game.language, [&platform](const ShownText& shown) { platform.PrepareText(shown.text, shown.pixelSize); });
+  ForEachShownText(game.look.language, [&platform](const ShownText& shown) { platform.PrepareText(shown.text, shown.pixelSize); });
 }
 
 }  // namespace
@@ -55,11 +52,11 @@ void PrepareShownTexts(const GameState& game, Platform& platform) {
 bool StartUp(GameState& game, Platform& platform) {
   if (!platform.Initialise()) return false;
 
-  game.textColour = {255, 255, 255};
-  game.greyColour = {55, 55, 55};
-  game.blueColour = {45, 135, 255};
-  game.skyColour = {0, 0, 0};
-  game.fontSize = 12;
+  game.look.textColour = {255, 255, 255};
+  game.look.greyColour = {55, 55, 55};
+  game.look.blueColour = {45, 135, 255};
+  game.look.skyColour = {0, 0, 0};
+  game.look.fontSize = 12;
   platform.SetFontSize(12);
   platform.SetFontThickness(4);
 

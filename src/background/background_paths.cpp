@@ -3,7 +3,7 @@
 
 #include "background/background.h"
 #include "script/state_paths.h"
-#include "game/game_state.h"
+#include "background/background_names.h"
 
 namespace zalmoa {
 

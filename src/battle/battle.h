@@ -1,17 +1,41 @@
-// What the rest of the game calls to begin and leave a duel, and the rule environment the game
-// gives the rules: its seeded stream, its sounds, and its moving effects for the marks.
+// The battle scene: what the frame loop calls to begin, press, step and leave a duel, and the rule
+// environment the game gives the rules: its seeded stream, its sounds, and its moving effects for
+// the marks.
 #pragma once
 
 #include <array>
 
+#include "background/background.h"
 #include "battle/fx/battle_fx.h"
+#include "battle/rules/duel.h"
 #include "battle/rules/rule_env.h"
+#include "battle/screen/battle_screen.h"
 #include "catalogue/skill_catalogue.h"
+#include "game/anim_clock.h"
+#include "game/look.h"
+#include "game/press.h"
+#include "game/scene.h"
 #include "platform/platform.h"
 
 namespace zalmoa {
 
-struct GameState;
+// The records a battle works on: the rules' duel and what the effects, background and screen keep.
+struct BattleRecords {
+  Duel& duel;
+  BattleFx& fx;
+  BattleBackground& bg;
+  BattleScreen& screen;
+};
+
+// What every screen reads of the frame: the pointer and button, the shared clocks, the local time,
+// the colours and the language. The look is not const: the sky's colour is taken as the landscape
+// is drawn, and the intro's text swells; nor are the clocks, which a flying trail holds back.
+struct SceneFrame {
+  const Press& press;
+  AnimClock& anim;
+  const DateTime& clock;
+  Look& look;
+};
 
 class GameRuleEnv final : public RuleEnv {
  public:
@@ -25,11 +49,20 @@ class GameRuleEnv final : public RuleEnv {
   BattleFx& fx_;
 };
 
-// Called by stage select with the opponent's dealt deck: resets both sides, shuffles the
-// opponent's rows and switches to the stage intro.
-void StartBattle(GameState& game, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck);
+// Called with the opponent's dealt deck once a stage is chosen: resets both sides, shuffles the
+// opponent's rows and lays out the landscape. The stage intro comes next.
+void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck);
 
-// Puts the player's column back as it was arranged before the battle (skills only).
-void EndBattle(GameState& game);
+// Runs in every scene at the top of the frame: the middle column's copy of the player's skills
+// and the odd-turn flag.
+void BattleBookkeeping(Duel& duel);
+
+// Runs on every frame the left button is down, in every scene; only the battle's own presses act.
+void BattlePress(const BattleRecords& battle, Press& press, bool inBattle, Platform& platform);
+
+// One frame of the battle: the rules in the frame order with the screen drawn between them. Returns
+// the scene the battle leaves for once it is decided (BattleWon, or StageSelect after a loss or a
+// stalemate), else Scene::Battle.
+Scene BattleStep(const BattleRecords& battle, const SceneFrame& frame, Platform& platform);
 
 }  // namespace zalmoa

@@ -1,8 +1,9 @@
 // The battle's fields as scenario scripts name them ("battle.phase", "player.row.3.ap").
 #include <cstdio>
 
-#include "game/game_state.h"
-#include "script/state_paths.h"
+#include "battle/battle_paths.h"
+#include "battle/rules/duel_names.h"
+#include "catalogue/skill_names.h"
 
 namespace zalmoa {
 namespace {
@@ -35,13 +36,13 @@ void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit) {
 
 }  // namespace
 
-void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
+void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit) {
   // What the moving effects keep is decoration: a recording's fingerprint leaves it out.
   const auto display = [&visit](std::string_view path, int& value) {
     const StatePathVisitor::Decoration scope(visit);
     visit.Field(path, value);
   };
-  BattleState& b = game.duel.battle;
+  BattleState& b = duel.battle;
   visit.Field("battle.phase", b.phase);
   visit.Field("battle.phaseTimer", b.phaseTimer);
   visit.Field("battle.openingTimer", b.openingTimer);
@@ -76,13 +77,13 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   visit.Field("battle.playerFilledRows", b.playerFilledRows);
   visit.Field("battle.stuckCount", b.stuckCount);
   visit.Field("battle.flashBeatBy", b.flashBeatBy);
-  display("battle.healShown", game.fx.healShown);
+  display("battle.healShown", fx.healShown);
   visit.Field("battle.changedRowsTimer", b.changedRowsTimer);
   visit.Field("battle.trojanX", b.trojanX);
-  display("battle.trojanLeaveX", game.fx.trojanLeaveX);
+  display("battle.trojanLeaveX", fx.trojanLeaveX);
   visit.Field("battle.trojanDamage", b.trojanDamage);
   visit.Field("battle.manaX", b.manaX);
-  display("battle.manaLeaveX", game.fx.manaLeaveX);
+  display("battle.manaLeaveX", fx.manaLeaveX);
   visit.Field("battle.manaCount", b.manaCount);
   visit.Field("battle.shotX", b.shotX);
   visit.Field("battle.shotY", b.shotY);
@@ -94,21 +95,21 @@ void VisitBattlePaths(GameState& game, StatePathVisitor& visit) {
   visit.Field("battle.stripBX", b.stripBX);
   visit.Field("battle.matryoshkaStage", b.matryoshkaStage);
   visit.Field("battle.matryoshkaLid", b.matryoshkaLid);
-  display("battle.dispelShown", game.fx.dispelShown);
-  display("battle.hitMarkX", game.fx.hitMarkX);
-  display("battle.hitMarkY", game.fx.hitMarkY);
-  display("battle.damageNumberX", game.fx.damageNumberX);
-  display("battle.damageNumberY", game.fx.damageNumberY);
-  display("battle.healNumberX", game.fx.healNumberX);
-  display("battle.healNumberY", game.fx.healNumberY);
-  display("battle.opponentHitTimer", game.fx.opponentHitTimer);
+  display("battle.dispelShown", fx.dispelShown);
+  display("battle.hitMarkX", fx.hitMarkX);
+  display("battle.hitMarkY", fx.hitMarkY);
+  display("battle.damageNumberX", fx.damageNumberX);
+  display("battle.damageNumberY", fx.damageNumberY);
+  display("battle.healNumberX", fx.healNumberX);
+  display("battle.healNumberY", fx.healNumberY);
+  display("battle.opponentHitTimer", fx.opponentHitTimer);
   for (int i = 0; i < kRowCount; ++i) {
     visit.Indexed("battle.columnBackup.%d", i + 1, b.columnBackup[i]);
     visit.Indexed("battle.opponentDeck.%d", i + 1, b.opponentDeck[i]);
     visit.Indexed("battle.mirrorColumn.%d", i + 1, b.mirrorColumn[i]);
   }
-  VisitSide("player", game.duel.player, visit);
-  VisitSide("opponent", game.duel.opponent, visit);
+  VisitSide("player", duel.player, visit);
+  VisitSide("opponent", duel.opponent, visit);
 }
 
 }  // namespace zalmoa

@@ -2,27 +2,33 @@
 // screen, in the frame order. The rules run in five steps; between them the screen draws the layers
 // that show what the rules before them have just decided, bottom to top (numbered as the screen's
 // layer list numbers them).
-#include "app/scenes.h"
-#include "background/background.h"
 #include "battle/battle.h"
+
+#include "background/background.h"
 #include "battle/fx/battle_fx.h"
 #include "battle/rules/rules.h"
 #include "battle/screen/screen_layers.h"
-#include "game/game_state.h"
 
 namespace zalmoa {
 namespace {
 
-FxView fxViewOf(GameState& game) { return FxView{game.duel, game.fx, game.anim}; }
-ScreenView screenViewOf(GameState& game) {
-  return ScreenView{game.duel, game.fx, game.screen, game.anim, game.language, game.blueColour};
+// A battle frame: the records and what the frame brings.
+struct BattleFrame {
+  const BattleRecords& records;
+  const SceneFrame& frame;
+};
+
+FxView fxViewOf(const BattleFrame& game) { return FxView{game.records.duel, game.records.fx, game.frame.anim}; }
+ScreenView screenViewOf(const BattleFrame& game) {
+  return ScreenView{game.records.duel, game.records.fx, game.records.screen,
+                    game.frame.anim, game.frame.look.language, game.frame.look.blueColour};
 }
-BackgroundView backgroundViewOf(GameState& game) {
-  return BackgroundView{game.duel, game.bg, game.anim, game.skyColour, game.clock};
+BackgroundView backgroundViewOf(const BattleFrame& game) {
+  return BackgroundView{game.records.duel, game.records.bg, game.frame.anim, game.frame.look.skyColour, game.frame.clock};
 }
 
 // Drawn before the frame's phase work, so the read-outs show the lives and turn as the frame began.
-void DrawBattleBackdrop(GameState& game, Platform& platform) {
+void DrawBattleBackdrop(const BattleFrame& game, Platform& platform) {
   const ScreenView screen = screenViewOf(game);
   DrawBattleBackground(backgroundViewOf(game), platform);  // 1
   DrawNamePlates(platform);                                // 2
@@ -34,22 +40,22 @@ void DrawBattleBackdrop(GameState& game, Platform& platform) {
 
 // The card waits for this step because it shows the command chosen in this frame; it lies over the
 // windows and beside the names and read-outs, so it still sits at its layer.
-void DrawColumnsAndCard(GameState& game, Platform& platform) {
+void DrawColumnsAndCard(const BattleFrame& game, Platform& platform) {
   const FxView fx = fxViewOf(game);
   const ScreenView screen = screenViewOf(game);
-  StepCard(game.duel, game.screen);
+  StepCard(game.records.duel, game.records.screen);
   DrawCardAndPicture(screen, platform);  // 4
   DrawUpkeepWalkers(fx, platform);       // 7
   StepUpkeepWalkers(fx);
   DrawColumnTexts(screen, platform);     // 8
 }
 
-void DrawBattleAction(GameState& game, Platform& platform) {
+void DrawBattleAction(const BattleFrame& game, Platform& platform) {
   const FxView fx = fxViewOf(game);
   const ScreenView screen = screenViewOf(game);
   DrawPhaseAnimations(fx, platform);      // 11
   DrawPortraits(screen, platform);        // 12
-  StepFieldObject(game.duel, game.screen);
+  StepFieldObject(game.records.duel, game.records.screen);
   DrawFieldObject(screen, platform);      // 13
   StepHitMarker(fx);
   DrawHitMarker(fx, platform);            // 14
@@ -63,26 +69,27 @@ void DrawBattleAction(GameState& game, Platform& platform) {
   DrawMoveOrderLabels(screen, platform);  // 18
   DrawSpeechBalloons(screen, platform);   // 19
   DrawSkillNameShadow(screen, platform);  // 19
-  StepSkillNameBalloon(game.duel, game.screen);
+  StepSkillNameBalloon(game.records.duel, game.records.screen);
   DrawSkillNameBalloon(screen, platform);
 }
 
 // After the end-of-battle checks, so the banner appears in the very frame the battle is lost.
-void DrawBattleOverlay(GameState& game, Platform& platform) {
+void DrawBattleOverlay(const BattleFrame& game, Platform& platform) {
   const ScreenView screen = screenViewOf(game);
   DrawLifelineSprite(fxViewOf(game), platform);  // 20
   DrawDefeatBanner(screen, platform);            // 20
   DrawTurnWord(screen, platform);                // 21
 }
 
-// A decided battle leaves for the result (won) or for stage select (lost or stalemate).
-void LeaveDecidedBattle(GameState& game, Platform& platform) {
-  if (game.duel.outcome == DuelOutcome::Undecided) return;
-  const Scene next = game.duel.outcome == DuelOutcome::Won ? Scene::BattleWon : Scene::StageSelect;
-  game.duel.outcome = DuelOutcome::Undecided;
-  EndBattle(game);
+// A decided battle leaves for the result (won) or for stage select (lost or stalemate), with the
+// player's column as it was arranged and the menu music back.
+Scene LeaveDecidedBattle(Duel& duel, Platform& platform) {
+  if (duel.outcome == DuelOutcome::Undecided) return Scene::Battle;
+  const Scene next = duel.outcome == DuelOutcome::Won ? Scene::BattleWon : Scene::StageSelect;
+  duel.outcome = DuelOutcome::Undecided;
+  EndDuel(duel);
   platform.PlayMusic(Music::M1, true);
-  game.scene = next;
+  return next;
 }
 
 }  // namespace
@@ -98,43 +105,41 @@ void GameRuleEnv::Play(Cue cue) {
   }
 }
 
-void StartBattle(GameState& game, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck) {
-  GameRuleEnv env(platform, game.fx);
+void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck) {
+  GameRuleEnv env(platform, battle.fx);
   platform.StopMusic(Music::M1);
-  StartDuel(game.duel, env, stage, dealtDeck);
+  StartDuel(battle.duel, env, stage, dealtDeck);
   // The background draws from the cosmetic stream only, so it may follow the rules' draws.
-  GenerateBattleBackground(backgroundViewOf(game), platform);
-  game.box.newMark.fill(0);  // the rewards of the last result are no longer new
-  game.scene = Scene::StageIntro;
-  ResetFxForBattle(game.fx);
+  GenerateBattleBackground(backgroundViewOf(BattleFrame{battle, frame}), platform);
+  ResetFxForBattle(battle.fx);
 }
 
-void EndBattle(GameState& game) { EndDuel(game.duel); }
+void BattleBookkeeping(Duel& duel) { BeginDuelFrame(duel); }
 
-void BattleBookkeeping(GameState& game) { BeginDuelFrame(game.duel); }
-
-void BattlePress(GameState& game, Platform& platform) {
-  GameRuleEnv env(platform, game.fx);
-  const BattlePointer press{game.mouseX, game.mouseY, game.buttonLatch == 0, game.scene == Scene::Battle};
-  SamplePressForBattle(game.duel, env, press, game.lastHoverCue);
+void BattlePress(const BattleRecords& battle, Press& press, bool inBattle, Platform& platform) {
+  GameRuleEnv env(platform, battle.fx);
+  const BattlePointer pointer{press.mouseX, press.mouseY, press.buttonLatch == 0, inBattle};
+  SamplePressForBattle(battle.duel, env, pointer, press.lastHoverCue);
 }
 
-void BattleStep(GameState& game, Platform& platform) {
-  GameRuleEnv env(platform, game.fx);
-  Duel& duel = game.duel;
+Scene BattleStep(const BattleRecords& records, const SceneFrame& frame, Platform& platform) {
+  const BattleFrame game{records, frame};
+  GameRuleEnv env(platform, records.fx);
+  Duel& duel = records.duel;
   // The press handler only runs while the button is down; on release the hold ends here.
-  if (game.buttonLatch == 0) ReleaseButton(duel);
+  if (frame.press.buttonLatch == 0) ReleaseButton(duel);
   StepDuelOpening(duel, env);
   DrawBattleBackdrop(game, platform);
   StepDuelTurn(duel, env);
   DrawColumnsAndCard(game, platform);
   if (StepDuelForecast(duel, env)) DrawDescriptionPanel(screenViewOf(game), platform);  // 9
   DrawHighlights(screenViewOf(game), platform);                                          // 10
-  StepDuelAction(duel, env, game.mouseX, game.mouseY);
+  StepDuelAction(duel, env, frame.press.mouseX, frame.press.mouseY);
   DrawBattleAction(game, platform);
   StepDuelEnd(duel, env);
-  LeaveDecidedBattle(game, platform);
+  const Scene next = LeaveDecidedBattle(duel, platform);
   DrawBattleOverlay(game, platform);
+  return next;
 }
 
 }  // namespace zalmoa

@@ -3,8 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "game/game_state.h"
-#include "app/scenes.h"
 #include "box/box_layout.h"
 #include "box/skill_box_screen.h"
 #include "catalogue/game_texts.h"
@@ -48,20 +46,28 @@ void DrawBand(Platform& platform, int leftX, int upperY) {
   DrawStrip(platform, leftX, upperY + 20, 24);
 }
 
+// One frame of the box: its records and what it reads of the frame.
+struct BoxFrame {
+  const BoxRecords& records;
+  const Press& press;
+  const AnimClock& anim;
+  const Look& look;
+};
+
 bool owns(const SkillBox& box, SkillId id) {
   return id >= 0 && id < kSkillIndexCount && box.ownedCount[static_cast<std::size_t>(id)] >= 1;
 }
 
-SkillId selectedRowSkill(const GameState& game) {
-  const int row = game.boxScreen.rowCursor;
-  return isRow(row) ? game.duel.player.row(row).skill : NoSkill;
+SkillId selectedRowSkill(const BoxFrame& game) {
+  const int row = game.records.screen.rowCursor;
+  return isRow(row) ? game.records.duel.player.row(row).skill : NoSkill;
 }
 
 // The battle's timers stay still while the box is open; every owned copy starts out free.
-void FreeAllCopies(GameState& game) {
-  game.duel.battle.phaseTimer = 0;
-  game.duel.battle.endTimer = 0;
-  game.box.available = game.box.ownedCount;
+void FreeAllCopies(const BoxFrame& game) {
+  game.records.duel.battle.phaseTimer = 0;
+  game.records.duel.battle.endTimer = 0;
+  game.records.box.available = game.records.box.ownedCount;
 }
 
 void DrawBoxBackdrop(Platform& platform) {
@@ -76,17 +82,17 @@ void DrawColumnFrame(Platform& platform) {
   DrawStrip(platform, -10, 330, 37);
 }
 
-void DrawReturnButton(const GameState& game, Platform& platform) {
+void DrawReturnButton(const BoxFrame& game, Platform& platform) {
   platform.DrawTile(7, 452, Sheet::C, 50);
   platform.DrawTile(71, 452, Sheet::C, 51);
-  if (!onReturnButton(game.mouseX, game.mouseY)) return;
+  if (!onReturnButton(game.press.mouseX, game.press.mouseY)) return;
   platform.DrawTile(7, 452, Sheet::C, 52);
   platform.DrawTile(71, 452, Sheet::C, 53);
 }
 
 // Both bands pulse with the shared clock.
-void DrawCursorHighlights(const GameState& game, Platform& platform) {
-  const SkillBoxScreen& screen = game.boxScreen;
+void DrawCursorHighlights(const BoxFrame& game, Platform& platform) {
+  const SkillBoxScreen& screen = game.records.screen;
   platform.SetBlend(BlendMode::Alpha, game.anim.pulse);
   if (isRow(screen.rowCursor)) DrawBand(platform, -10, 90 + 20 * screen.rowCursor);
   if (isBoxSlot(screen.boxCursor)) {
@@ -99,25 +105,25 @@ void DrawCursorHighlights(const GameState& game, Platform& platform) {
 void DrawBanner(Platform& platform) { platform.DrawTile(105, 12, Sheet::Karuta4, 0); }
 
 // A row whose skill is no longer owned is emptied; every filled row takes one copy of its skill.
-void DrawRowsTakingCopies(GameState& game, Platform& platform) {
+void DrawRowsTakingCopies(const BoxFrame& game, Platform& platform) {
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = game.duel.player.row(row).skill;
-    if (!owns(game.box, skill)) skill = NoSkill;
+    SkillId& skill = game.records.duel.player.row(row).skill;
+    if (!owns(game.records.box, skill)) skill = NoSkill;
     if (!isSkill(skill)) continue;
-    platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard, game.language), kWhite);
-    game.box.available[static_cast<std::size_t>(skill)] -= 1;
+    platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard, game.look.language), kWhite);
+    game.records.box.available[static_cast<std::size_t>(skill)] -= 1;
   }
 }
 
 // A column that holds more copies than are owned goes back to the last one that did not; the
 // counts keep this frame's values, and the next frame's placement is skipped.
-void HoldColumnToCopiesOwned(GameState& game) {
-  SkillBoxScreen& screen = game.boxScreen;
+void HoldColumnToCopiesOwned(const BoxFrame& game) {
+  SkillBoxScreen& screen = game.records.screen;
   screen.overCount = 0;
   for (SkillId id = NoSkill; id <= kSkillCount; ++id)
-    if (game.box.available[static_cast<std::size_t>(id)] < 0) screen.overCount = 1;
+    if (game.records.box.available[static_cast<std::size_t>(id)] < 0) screen.overCount = 1;
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = game.duel.player.row(row).skill;
+    SkillId& skill = game.records.duel.player.row(row).skill;
     SkillId& valid = screen.lastValidColumn[static_cast<std::size_t>(row - 1)];
     if (screen.overCount == 0) valid = skill;
     else skill = valid;
@@ -125,66 +131,67 @@ void HoldColumnToCopiesOwned(GameState& game) {
 }
 
 // The blinking marker beside the selected row.
-void DrawRowMarker(const GameState& game, Platform& platform) {
-  const int row = game.boxScreen.rowCursor;
+void DrawRowMarker(const BoxFrame& game, Platform& platform) {
+  const int row = game.records.screen.rowCursor;
   if (row != 0) platform.DrawTile(-10, 110 + 20 * row, Sheet::Suuji, 12 + game.anim.blink);
 }
 
-void DrawHighlightedPicture(const GameState& game, Platform& platform) {
-  const SkillId skill = skillAtBoxSlot(game.boxScreen.boxCursor);
-  if (owns(game.box, skill)) platform.DrawStretched(10, 18, 110, 118, Sheet::B, pictureOf(skill));
+void DrawHighlightedPicture(const BoxFrame& game, Platform& platform) {
+  const SkillId skill = skillAtBoxSlot(game.records.screen.boxCursor);
+  if (owns(game.records.box, skill)) platform.DrawStretched(10, 18, 110, 118, Sheet::B, pictureOf(skill));
 }
 
 // Skills not owned are dashes; owned ones are grey, lit white while a copy is free, and gold
 // when they are also the latest reward.
-void DrawSkillGrid(const GameState& game, Platform& platform) {
+void DrawSkillGrid(const BoxFrame& game, Platform& platform) {
   for (SkillId skill = 1; skill <= kSkillCount; ++skill) {
     const SlotPlace place = placeOf(boxSlotOf(skill));
     const int x = slotNameX(place.column), y = slotTextY(place.line);
     const auto k = static_cast<std::size_t>(skill);
-    if (!owns(game.box, skill)) {
-      platform.DrawText(x, y, phraseOf(Phrase::UnownedSkill, game.language), kUnownedGrey);
+    if (!owns(game.records.box, skill)) {
+      platform.DrawText(x, y, phraseOf(Phrase::UnownedSkill, game.look.language), kUnownedGrey);
       continue;
     }
-    const std::string_view name = nameOf(skill, NameStyle::Standard, game.language);
-    platform.DrawText(x, y, name, game.greyColour);
-    if (game.box.available[k] >= 1) platform.DrawText(x, y, name, kWhite);
-    if (game.box.available[k] >= 1 && game.box.newMark[k] == skill) platform.DrawText(x, y, name, kNewGold);
+    const std::string_view name = nameOf(skill, NameStyle::Standard, game.look.language);
+    platform.DrawText(x, y, name, game.look.greyColour);
+    if (game.records.box.available[k] >= 1) platform.DrawText(x, y, name, kWhite);
+    if (game.records.box.available[k] >= 1 && game.records.box.newMark[k] == skill) platform.DrawText(x, y, name, kNewGold);
   }
 }
 
 // A count gone negative this frame is not shown.
-void DrawFreeCounts(const GameState& game, Platform& platform) {
+void DrawFreeCounts(const BoxFrame& game, Platform& platform) {
   for (SkillId skill = 1; skill <= kSkillCount; ++skill) {
     const SlotPlace place = placeOf(boxSlotOf(skill));
     const int x = slotCountX(place.column), y = slotTextY(place.line);
-    const int freeCopies = game.box.available[static_cast<std::size_t>(skill)];
-    if (owns(game.box, skill) && freeCopies >= 0) platform.DrawFormatted(x, y, game.greyColour, "%d", freeCopies);
+    const int freeCopies = game.records.box.available[static_cast<std::size_t>(skill)];
+    if (owns(game.records.box, skill) && freeCopies >= 0) platform.DrawFormatted(x, y, game.look.greyColour, "%d", freeCopies);
     if (freeCopies >= 1) platform.DrawFormatted(x, y, kFreeCountBlue, "%d", freeCopies);
   }
 }
 
 // The lines are those of the selected row's skill, which is the highlighted one except in a
 // frame whose placement was rolled back.
-void DrawDescription(const GameState& game, Platform& platform) {
-  if (!owns(game.box, skillAtBoxSlot(game.boxScreen.boxCursor))) {
-    platform.DrawText(147, 40, phraseOf(Phrase::NoData, game.language), kWhite);
+void DrawDescription(const BoxFrame& game, Platform& platform) {
+  if (!owns(game.records.box, skillAtBoxSlot(game.records.screen.boxCursor))) {
+    platform.DrawText(147, 40, phraseOf(Phrase::NoData, game.look.language), kWhite);
     return;
   }
   int y = 40;
-  for (std::string_view line : boxLinesOf(selectedRowSkill(game), game.language)) {
+  for (std::string_view line : boxLinesOf(selectedRowSkill(game), game.look.language)) {
     platform.DrawText(147, y, line, kWhite);
     y += 20;
   }
 }
 
-void DrawReturnLabel(const GameState& game, Platform& platform) {
-  platform.DrawText(17, 459, phraseOf(Phrase::ReturnToSelect, game.language), kWhite);
+void DrawReturnLabel(const BoxFrame& game, Platform& platform) {
+  platform.DrawText(17, 459, phraseOf(Phrase::ReturnToSelect, game.look.language), kWhite);
 }
 
 }  // namespace
 
-void SkillBoxStep(GameState& game, Platform& platform) {
+void SkillBoxStep(const BoxRecords& records, const Press& press, const AnimClock& anim, const Look& look, Platform& platform) {
+  const BoxFrame game{records, press, anim, look};
   FreeAllCopies(game);
   DrawBoxBackdrop(platform);
   DrawColumnFrame(platform);

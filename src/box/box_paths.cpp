@@ -1,18 +1,14 @@
-// The box's fields as scenario scripts name them ("owned.33", "box.rowCursor").
-#include "game/game_state.h"
-#include "script/state_paths.h"
+#include "box/box_paths.h"
 
 namespace zalmoa {
 
-void VisitBoxPaths(GameState& game, StatePathVisitor& visit) {
-  SkillBox& box = game.box;
+void VisitBoxPaths(SkillBox& box, SkillBoxScreen& screen, StatePathVisitor& visit) {
   for (SkillId id = 0; id < kSkillIndexCount; ++id) {
     const auto k = static_cast<std::size_t>(id);
     visit.Indexed("owned.%d", id, box.ownedCount[k]);
     visit.Indexed("available.%d", id, box.available[k]);
     visit.Indexed("newMark.%d", id, box.newMark[k]);
   }
-  SkillBoxScreen& screen = game.boxScreen;
   visit.Field("box.rowCursor", screen.rowCursor);
   visit.Field("box.boxCursor", screen.boxCursor);
   visit.Field("box.lastPlacedSlot", screen.lastPlacedSlot);

@@ -1,21 +1,34 @@
 // The skill box screen, where the player fills the ten rows of the command column from the skills
-// owned. The frame loop drives it through SkillBoxPress and SkillBoxStep (app/scenes.h).
+// owned. The frame loop drives it through SkillBoxPress and SkillBoxStep.
 #pragma once
+
+#include "battle/rules/duel.h"
+#include "box/skill_box.h"
+#include "game/anim_clock.h"
+#include "game/look.h"
+#include "game/press.h"
+#include "platform/platform.h"
 
 namespace zalmoa {
 
-struct GameState;
-class Platform;
+// What the box works on: the owned and free copies, its cursors, and the duel whose player column
+// it arranges (and whose command cursor it puts back to row 1).
+struct BoxRecords {
+  SkillBox& box;
+  SkillBoxScreen& screen;
+  Duel& duel;
+};
 
-// Stage select's box button: selects row 1, frees every owned copy for the first count, plays the
-// click sound and switches to the box. Row picks wait until the opening press is released.
-void OpenSkillBox(GameState& game, Platform& platform);
+// Stage select's box button: selects row 1, frees every owned copy for the first count and plays
+// the click sound. Row picks wait until the opening press is released.
+void OpenSkillBox(const BoxRecords& box, Press& press, Platform& platform);
 
-// The game ending (Escape, the window closed) while the box is open keeps the arrangement: it is
-// saved exactly as the return button would save it.
-void SaveSkillBoxOnExit(GameState& game);
+// Every frame the button is held in the box. True when it pressed the return button: the box is
+// left and the arrangement is to be saved.
+bool SkillBoxPress(const BoxRecords& box, Press& press, Platform& platform);
 
-// The screen's own texts that the catalogue does not already hold, made ready at start-up so that
-// no frame of the box has to rasterise a glyph.
+// One frame of the box: the free counts taken again, the column held to the copies owned, and
+// everything drawn.
+void SkillBoxStep(const BoxRecords& box, const Press& press, const AnimClock& anim, const Look& look, Platform& platform);
 
 }  // namespace zalmoa

@@ -9,14 +9,12 @@
 #include <thread>
 #include <vector>
 
-#include "app/command_line.h"
-#include "lab/frame_simulator.h"
 #include "lab/lab_column.h"
 #include "lab/lab_options.h"
 #include "lab/lab_report.h"
 #include "lab/lab_runner.h"
 #include "lab/lab_suggest.h"
-#include "progress/opponent_roster.h"
+#include "catalogue/opponent_roster.h"
 #include "progress/save_file.h"
 
 namespace zalmoa::lab {
@@ -46,20 +44,19 @@ struct LabInput {
 };
 
 // The save is only read: LoadSaveFile opens hako.txt (or its backup) and never writes.
-std::optional<LabInput> GatherInput(const LabOptions& o, int& exitCode) {
+std::optional<LabInput> GatherInput(const LabOptions& o, const LabBackend& backend, int& exitCode) {
   LabInput in;
   exitCode = 0;
   if (o.saveDirGiven || !o.column) {
     std::string dir = o.saveDir;
     if (!o.saveDirGiven) {
       // Only where the game keeps its saves: the lab reads them and never makes that folder.
-      CommandLine where;
-      ResolveGameDirectories(where);
-      if (!where.error.empty()) {
-        exitCode = BadInput(where.error);
+      std::string why;
+      dir = backend.findSaveDir(why);
+      if (!why.empty()) {
+        exitCode = BadInput(why);
         return std::nullopt;
       }
-      dir = where.platform.saveDir;
     }
     SaveFiles files = PrepareSaveFiles(dir);
     // The folder must hold a save: the game would start a new one there, but a table for a column
@@ -171,14 +168,6 @@ int RunSuggest(const LabOptions& o, const LabInput& in, std::span<const PlayBatt
 
 }  // namespace
 
-LabBackend GameBackend() {
-  return {RulesSimulatorPlayers(),
-          [](const LabBattleSetup& setup, long number, const std::string& path, LabBattleResult& result, std::string& error) {
-            FrameSimulator simulator;
-            return simulator.Export(setup, number, path, result, error);
-          }};
-}
-
 int RunLab(std::span<const std::string_view> args, const LabBackend& backend) {
   std::string error;
   const std::optional<LabOptions> parsed = ParseLabOptions(args, error);
@@ -192,7 +181,7 @@ int RunLab(std::span<const std::string_view> args, const LabBackend& backend) {
     if (!path->empty())
       if (const std::string why = unwritableReason(*path); !why.empty()) return BadInput(why);
   int exitCode = 0;
-  const std::optional<LabInput> in = GatherInput(o, exitCode);
+  const std::optional<LabInput> in = GatherInput(o, backend, exitCode);
   if (!in) return exitCode;
   if (o.mode == LabMode::Suggest && !in->haveSave)
     return BadInput("suggest searches the skills a save owns: give --save-dir (or leave out --column to use your own save)");
@@ -219,10 +208,10 @@ int RunLab(std::span<const std::string_view> args, const LabBackend& backend) {
   }
 }
 
-int RunLabCommand(int argc, char** argv) {
+int RunLabCommand(int argc, char** argv, const LabBackend& backend) {
   std::vector<std::string_view> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
-  const int status = RunLab(args, GameBackend());
+  const int status = RunLab(args, backend);
   // The table is the run's result: lost on the way out (a full disk behind `> FILE`), the run failed.
   errno = 0;
   if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return status;

@@ -16,12 +16,13 @@ struct LabBackend {
   MakeBattlePlayer makePlayer;
   std::function<bool(const LabBattleSetup&, long battleNumber, const std::string& path, LabBattleResult&, std::string& error)>
       exportBattle;
+  // Where the game keeps hako.txt when --save-dir is not given; "" and why when it has no place.
+  std::function<std::string(std::string& why)> findSaveDir;
 };
-LabBackend GameBackend();
 
 // The words after `lab`. 0 when all went well, 2 for bad input (one line on stderr), 1 when a
 // result could not be written.
 int RunLab(std::span<const std::string_view> args, const LabBackend& backend);
-int RunLabCommand(int argc, char** argv);  // argv[0] is "lab"
+int RunLabCommand(int argc, char** argv, const LabBackend& backend);  // argv[0] is "lab"
 
 }  // namespace zalmoa::lab

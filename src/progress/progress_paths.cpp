@@ -1,12 +1,8 @@
-// Stage select's and the result screen's fields as scenario scripts name them ("select.iconY.5",
-// "result.rewardSlots.0").
-#include "game/game_state.h"
-#include "script/state_paths.h"
+#include "progress/progress_paths.h"
 
 namespace zalmoa {
 
-void VisitProgressPaths(GameState& game, StatePathVisitor& visit) {
-  StageSelectState& select = game.select;
+void VisitProgressPaths(StageSelectState& select, ResultState& result, StatePathVisitor& visit) {
   visit.Field("select.hoverIcon", select.hoverIcon);
   visit.Field("select.clickedIcon", select.clickedIcon);
   for (int k = 0; k < kPlaceCount; ++k) {
@@ -16,7 +12,6 @@ void VisitProgressPaths(GameState& game, StatePathVisitor& visit) {
   for (int k = 0; k <= kTitleLetters; ++k)
     visit.Indexed("select.letterState.%d", k, select.letterState[static_cast<std::size_t>(k)]);
 
-  ResultState& result = game.result;
   for (int i = 0; i < kRewardSlots; ++i) {
     visit.Indexed("result.rewardSlots.%d", i, result.rewardSlots[static_cast<std::size_t>(i)]);
     visit.Indexed("result.rouletteIds.%d", i, result.rouletteIds[static_cast<std::size_t>(i)]);

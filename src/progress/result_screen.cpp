@@ -5,9 +5,6 @@
 
 #include <array>
 
-#include "game/game_state.h"
-#include "app/scenes.h"
-#include "progress/save_game.h"
 
 namespace zalmoa {
 namespace {
@@ -51,45 +48,52 @@ int stopTime(int slot) { return 41 + 40 * slot; }
 int rowY(int slot) { return kFirstRowY + kPictureSize * slot; }
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
+// One frame of the screen: its records and what it reads of the frame.
+struct ResultView {
+  const ResultRecords& records;
+  const AnimClock& anim;
+  Language language;
+};
+
 // A draw of 0..63 names one of the 64 skills.
 SkillId skillOfDraw(int draw) { return draw + 1; }
 
-void FlickerTitleLetters(GameState& game, Platform& platform) {
-  std::array<int, kTitleLetters + 1>& letters = game.select.letterState;
+void FlickerTitleLetters(const ResultView& game, Platform& platform) {
+  std::array<int, kTitleLetters + 1>& letters = game.records.select.letterState;
   int& drawn = letters[at(platform.CosmeticRandom(kFlickeringLetters - 1))];
   drawn = drawn == 0 ? kLitLetterShift : 0;
   for (int k = 0; k < kTitleLetters; ++k)
     platform.DrawTile(30 + 28 * k, 10, Sheet::C, kResultLetterTile + k + letters[at(k)]);
 }
 
-void ResetTitleLetters(GameState& game) {
-  for (int k = 0; k < kTitleLetters; ++k) game.select.letterState[at(k)] = 0;
+void ResetTitleLetters(const ResultView& game) {
+  for (int k = 0; k < kTitleLetters; ++k) game.records.select.letterState[at(k)] = 0;
 }
 
 // Each slot spins at its own pace, following one of the shared clocks of the frame before.
-void SpinRoulette(GameState& game, Platform& platform) {
+void SpinRoulette(const ResultView& game, Platform& platform) {
   const AnimClock& anim = game.anim;
   const std::array<int, kRewardSlots> pace = {anim.step4, anim.step2, anim.step2Slow, anim.step3Slow, anim.step2};
   for (int i = 0; i < kRewardSlots; ++i)
-    if (pace[at(i)] == 0) game.result.rouletteIds[at(i)] = skillOfDraw(platform.CosmeticRandom(63));
+    if (pace[at(i)] == 0) game.records.result.rouletteIds[at(i)] = skillOfDraw(platform.CosmeticRandom(63));
 }
 
 // Every skill has the same chance, whatever the player already owns.
-void PickRewards(GameState& game, Platform& platform) {
-  for (SkillId& reward : game.result.rewardSlots) reward = skillOfDraw(platform.Random(63));
+void PickRewards(const ResultView& game, Platform& platform) {
+  for (SkillId& reward : game.records.result.rewardSlots) reward = skillOfDraw(platform.Random(63));
 }
 
-void EmptyUnearnedSlots(GameState& game) {
-  for (int i = slotsEarned(game.duel.battle.stage); i < kRewardSlots; ++i) {
-    game.result.rouletteIds[at(i)] = NoSkill;
-    game.result.rewardSlots[at(i)] = NoSkill;
+void EmptyUnearnedSlots(const ResultView& game) {
+  for (int i = slotsEarned(game.records.battle.stage); i < kRewardSlots; ++i) {
+    game.records.result.rouletteIds[at(i)] = NoSkill;
+    game.records.result.rewardSlots[at(i)] = NoSkill;
   }
 }
 
-void PlayBeats(const GameState& game, Platform& platform, int t) {
+void PlayBeats(const ResultView& game, Platform& platform, int t) {
   bool beat = t == stopTime(0) - 1 || t == 400;
   for (int i = 1; i < kRewardSlots; ++i)
-    beat = beat || (t == stopTime(i) - 1 && game.result.rewardSlots[at(i)] != NoSkill);
+    beat = beat || (t == stopTime(i) - 1 && game.records.result.rewardSlots[at(i)] != NoSkill);
   if (beat) platform.PlaySound(Sound::Hit06);
 }
 
@@ -99,17 +103,17 @@ void DrawPicture(Platform& platform, int slot, SkillId id) {
 }
 
 // Slots the stage does not earn hold 0 and so add to the count of "no skill", which nothing shows.
-// The file is written at once: waiting for the next save would lose the rewards if the game ended first.
-void AddRewardsToBox(GameState& game) {
-  for (const SkillId reward : game.result.rewardSlots) {
-    game.box.ownedCount[at(reward)] += 1;
-    game.box.newMark[at(reward)] = reward;
+// The frame says so, and the game writes the file at once: waiting for the next save would lose the
+// rewards if the game ended first.
+void AddRewardsToBox(const ResultView& game) {
+  for (const SkillId reward : game.records.result.rewardSlots) {
+    game.records.box.ownedCount[at(reward)] += 1;
+    game.records.box.newMark[at(reward)] = reward;
   }
-  SaveGame(game);
 }
 
-void DrawSlotFrames(GameState& game, Platform& platform) {
-  for (int i = 0; i < slotsEarned(game.duel.battle.stage); ++i) {
+void DrawSlotFrames(const ResultView& game, Platform& platform) {
+  for (int i = 0; i < slotsEarned(game.records.battle.stage); ++i) {
     const int y = rowY(i);
     platform.DrawTile(30, y, Sheet::D, 82);
     platform.DrawTile(110, y, Sheet::D, 92);
@@ -120,9 +124,9 @@ void DrawSlotFrames(GameState& game, Platform& platform) {
   }
 }
 
-void DrawSlotTexts(GameState& game, Platform& platform, int t) {
+void DrawSlotTexts(const ResultView& game, Platform& platform, int t) {
   for (int i = 0; i < kRewardSlots; ++i) {
-    const SkillId shown = t < stopTime(i) ? game.result.rouletteIds[at(i)] : game.result.rewardSlots[at(i)];
+    const SkillId shown = t < stopTime(i) ? game.records.result.rouletteIds[at(i)] : game.records.result.rewardSlots[at(i)];
     if (!isSkill(shown)) continue;
     const int y = kTextTop + kPictureSize * i;
     platform.DrawText(kNameX, y, nameOf(shown, NameStyle::Standard, game.language), kWhite);
@@ -136,21 +140,23 @@ void DrawTitle(Platform& platform) {
   for (int j = 0; j < 9; ++j) platform.DrawTile(280 + 20 * j, 20, Sheet::Suuji, 60 + j);
 }
 
-void EndWhenDone(GameState& game, int& t) {
-  if (t > earnedSlotsOf(game.duel.battle.stage).lastTime) t = kPastTheEnd;
+bool EndWhenDone(const ResultView& game, int& t) {
+  if (t > earnedSlotsOf(game.records.battle.stage).lastTime) t = kPastTheEnd;
   t += 1;
-  if (t <= kLastTime) return;
-  game.scene = Scene::StageSelect;
+  if (t <= kLastTime) return false;
   t = 0;
   ResetTitleLetters(game);
+  return true;
 }
 
 }  // namespace
 
 int slotsEarned(int stage) { return earnedSlotsOf(stage).slots; }
 
-void ResultStep(GameState& game, Platform& platform) {
-  int& t = game.duel.battle.phaseTimer;
+ResultFrame ResultStep(const ResultRecords& records, const AnimClock& anim, Language language, Platform& platform) {
+  const ResultView game{records, anim, language};
+  ResultFrame frame;
+  int& t = records.battle.phaseTimer;
   if (t == 0) ResetTitleLetters(game);
   FlickerTitleLetters(game, platform);
   SpinRoulette(game, platform);
@@ -158,21 +164,18 @@ void ResultStep(GameState& game, Platform& platform) {
   EmptyUnearnedSlots(game);
   PlayBeats(game, platform, t);
   for (int i = 0; i < kRewardSlots; ++i)
-    if (t < stopTime(i)) DrawPicture(platform, i, game.result.rouletteIds[at(i)]);
-  if (t == 1) AddRewardsToBox(game);
+    if (t < stopTime(i)) DrawPicture(platform, i, records.result.rouletteIds[at(i)]);
+  if (t == 1) {
+    AddRewardsToBox(game);
+    frame.rewardsCounted = true;
+  }
   for (int i = 0; i < kRewardSlots; ++i)
-    if (t >= stopTime(i)) DrawPicture(platform, i, game.result.rewardSlots[at(i)]);
+    if (t >= stopTime(i)) DrawPicture(platform, i, records.result.rewardSlots[at(i)]);
   DrawSlotFrames(game, platform);
   if (t >= 2) DrawSlotTexts(game, platform, t);
   DrawTitle(platform);
-  EndWhenDone(game, t);
-}
-
-// A win on the furthest stage opens the next one; a replay of an earlier stage changes nothing here.
-void ApplyProgressRule(GameState& game, Platform&) {
-  if (game.duel.battle.stageFought < game.progress) return;
-  game.progress = game.duel.battle.stageFought + 1;
-  SaveGame(game);
+  frame.done = EndWhenDone(game, t);
+  return frame;
 }
 
 }  // namespace zalmoa

@@ -3,7 +3,13 @@
 
 #include <array>
 
+#include "battle/rules/duel.h"
+#include "box/skill_box.h"
 #include "catalogue/skill_catalogue.h"
+#include "game/anim_clock.h"
+#include "game/look.h"
+#include "platform/platform.h"
+#include "progress/stage_select.h"
 
 namespace zalmoa {
 
@@ -16,5 +22,22 @@ struct ResultState {
 
 // Slots 1..5 open from stages 1, 4, 7, 10 and 13.
 int slotsEarned(int stage);
+
+// What the result screen works on: its slots, the box the rewards go into, the battle whose stage
+// earned them (its phase timer is the screen's clock) and the title letters it shares with stage
+// select.
+struct ResultRecords {
+  ResultState& result;
+  SkillBox& box;
+  BattleState& battle;
+  StageSelectState& select;
+};
+
+// What one frame of the result screen did besides drawing.
+struct ResultFrame {
+  bool rewardsCounted = false;  // the rewards went into the box: save now, lest a quit lose them
+  bool done = false;            // back to stage select
+};
+ResultFrame ResultStep(const ResultRecords& records, const AnimClock& anim, Language language, Platform& platform);
 
 }  // namespace zalmoa

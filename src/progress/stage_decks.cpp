@@ -1,7 +1,7 @@
 #include "progress/stage_decks.h"
 
 #include "platform/platform.h"
-#include "progress/opponent_roster.h"
+#include "catalogue/opponent_roster.h"
 
 namespace zalmoa {
 namespace {

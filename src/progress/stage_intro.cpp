@@ -6,10 +6,9 @@
 #include <array>
 #include <string_view>
 
-#include "game/game_state.h"
-#include "app/scenes.h"
 #include "catalogue/game_texts.h"
-#include "progress/opponent_roster.h"
+#include "battle/screen/battle_screen.h"
+#include "catalogue/opponent_roster.h"
 
 namespace zalmoa {
 namespace {
@@ -72,8 +71,8 @@ constexpr bool everySizeIsPrepared() {
 }
 static_assert(everySizeIsPrepared());
 
-void UseFontSize(GameState& game, Platform& platform, int size) {
-  game.fontSize = size;
+void UseFontSize(Look& look, Platform& platform, int size) {
+  look.fontSize = size;
   platform.SetFontSize(size);
 }
 
@@ -82,43 +81,44 @@ void PlayCues(int t, Platform& platform) {
   if (t == kMusicTime) platform.PlayMusic(Music::N28, true);
 }
 
-void ChangeFontAndColour(GameState& game, Platform& platform, int t) {
-  if (t == kTimeStep) UseFontSize(game, platform, kTypingFontSize);
+void ChangeFontAndColour(Look& look, Platform& platform, int t) {
+  if (t == kTimeStep) UseFontSize(look, platform, kTypingFontSize);
   for (const Swell& swell : kSwell) {
     if (swell.t != t) continue;
-    if (swell.fontSize != 0) UseFontSize(game, platform, swell.fontSize);
-    game.textColour = swell.colour;
+    if (swell.fontSize != 0) UseFontSize(look, platform, swell.fontSize);
+    look.textColour = swell.colour;
   }
 }
 
-void DrawTitleCard(GameState& game, Platform& platform, int t) {
-  const std::string_view phrase = phraseOf(Phrase::IntroPhrase, game.language);
+void DrawTitleCard(const BattleState& battle, const Look& look, Platform& platform, int t) {
+  const std::string_view phrase = phraseOf(Phrase::IntroPhrase, look.language);
   if (const int shown = shownLetters(t); shown > 0)
-    platform.DrawText(10, 210, phrase.substr(0, static_cast<std::size_t>(shown)), game.textColour);
-  const std::string_view label = stageLabelOf(game.duel.battle.stage, game.language);
-  if (!label.empty()) platform.DrawText(10, 250, label, game.textColour);
-  DrawOpponentPortrait(platform, game.duel.battle.stage);
+    platform.DrawText(10, 210, phrase.substr(0, static_cast<std::size_t>(shown)), look.textColour);
+  const std::string_view label = stageLabelOf(battle.stage, look.language);
+  if (!label.empty()) platform.DrawText(10, 250, label, look.textColour);
+  DrawOpponentPortrait(platform, battle.stage);
 }
 
 // StartBattle has already set the duel up; the battle's first frame comes after t = 405.
-void HandOverToBattle(GameState& game, Platform& platform) {
-  game.duel.battle.phaseTimer = 0;
-  game.scene = Scene::Battle;
-  UseFontSize(game, platform, kFontSizeAfter);
+void HandOverToBattle(BattleState& battle, Look& look, Platform& platform) {
+  battle.phaseTimer = 0;
+  UseFontSize(look, platform, kFontSizeAfter);
   platform.SetBlend(BlendMode::None, 0);
 }
 
 }  // namespace
 
-void StageIntroStep(GameState& game, Platform& platform) {
-  int& t = game.duel.battle.phaseTimer;
-  if (t == 0) game.textColour = kGrey;
+bool StageIntroStep(BattleState& battle, Look& look, Platform& platform) {
+  int& t = battle.phaseTimer;
+  if (t == 0) look.textColour = kGrey;
   t += kTimeStep;
   PlayCues(t, platform);
   platform.SetBlend(BlendMode::None, 0);
-  ChangeFontAndColour(game, platform, t);
-  DrawTitleCard(game, platform, t);
-  if (t > kLastTime) HandOverToBattle(game, platform);
+  ChangeFontAndColour(look, platform, t);
+  DrawTitleCard(battle, look, platform, t);
+  if (t <= kLastTime) return false;
+  HandOverToBattle(battle, look, platform);
+  return true;
 }
 
 }  // namespace zalmoa

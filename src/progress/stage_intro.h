@@ -1,9 +1,11 @@
-// The title card between stage select and the duel (its frame step is StageIntroStep, app/scenes.h).
+// The title card between stage select and the duel.
 #pragma once
 
-namespace zalmoa {
+#include "battle/rules/duel.h"
+#include "game/look.h"
+#include "platform/platform.h"
 
-class Platform;
+namespace zalmoa {
 
 // The intro's clock t runs 5, 10, 15 … (in the battle's phaseTimer), one letter every second
 // frame; the battle begins once t has passed 400, so the intro lasts 81 frames counted from the
@@ -13,5 +15,9 @@ inline constexpr int kIntroLastTime = 400;
 
 // The intro is the only screen that writes at sizes other than 12: its phrase and the stage labels
 // are made ready at start-up at every size it uses, so that no intro frame has to rasterise a glyph.
+
+// One frame of the intro, its clock kept in the battle's phase timer. True in the frame it hands
+// over: the battle's first frame is the next.
+bool StageIntroStep(BattleState& battle, Look& look, Platform& platform);
 
 }  // namespace zalmoa

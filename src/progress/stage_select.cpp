@@ -2,12 +2,8 @@
 // pointer and the flickering title. A click on an icon starts that stage's battle or opens the box.
 #include "progress/stage_select.h"
 
-#include "game/game_state.h"
-#include "app/scenes.h"
-#include "battle/battle.h"
-#include "box/skill_box_screen.h"
-#include "progress/opponent_roster.h"
-#include "progress/stage_decks.h"
+#include "battle/screen/battle_screen.h"
+#include "catalogue/opponent_roster.h"
 
 namespace zalmoa {
 namespace {
@@ -24,32 +20,30 @@ bool pointerIn(const StageSelectState& select, int place, int x, int y) {
 }
 
 // Nothing of the last battle may linger into the next one.
-void ClearBattleLeftovers(GameState& game) {
-  game.duel.player.cancelMark = 0;
-  game.duel.opponent.cancelMark = 0;
-  game.duel.battle.phaseTimer = 0;
-  game.duel.battle.endTimer = 0;
+void ClearBattleLeftovers(Duel& duel) {
+  duel.player.cancelMark = 0;
+  duel.opponent.cancelMark = 0;
+  duel.battle.phaseTimer = 0;
+  duel.battle.endTimer = 0;
 }
 
 // Uses the places of the previous frame; the highest place under the pointer wins.
-void FindHoveredPlace(GameState& game) {
-  StageSelectState& select = game.select;
+void FindHoveredPlace(StageSelectState& select, const Press& press) {
   select.hoverIcon = 0;
   for (int k = 0; k < kPlaceCount; ++k)
-    if (pointerIn(select, k, game.mouseX, game.mouseY)) select.hoverIcon = k;
+    if (pointerIn(select, k, press.mouseX, press.mouseY)) select.hoverIcon = k;
 }
 
-void ResetRowMarks(GameState& game) {
-  game.duel.battle.selectedRow = 1;
-  game.duel.player.changedRows.fill(0);
-  game.duel.opponent.changedRows.fill(0);
+void ResetRowMarks(Duel& duel) {
+  duel.battle.selectedRow = 1;
+  duel.player.changedRows.fill(0);
+  duel.opponent.changedRows.fill(0);
 }
 
 // Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
-void PlaceIcons(GameState& game) {
-  StageSelectState& select = game.select;
-  for (int k = 0; k <= kBoxPlace; ++k) PlaceIcon(select, k, game.progress);
-  if (select.hoverIcon >= 1) game.duel.battle.stage = select.hoverIcon;
+void PlaceIcons(StageSelectState& select, Duel& duel, int progress) {
+  for (int k = 0; k <= kBoxPlace; ++k) PlaceIcon(select, k, progress);
+  if (select.hoverIcon >= 1) duel.battle.stage = select.hoverIcon;
 }
 
 void DrawIcons(const StageSelectState& select, Platform& platform) {
@@ -98,36 +92,29 @@ void PlaceIcon(StageSelectState& select, int place, int progress) {
 
 // Only the first frame of a press picks, so holding the button while sliding onto an icon does
 // nothing. The box button is tested after place 0 beneath it, and so wins.
-void StageSelectPress(GameState& game, Platform&) {
-  if (game.scene != Scene::StageSelect || game.buttonLatch != 0) return;
-  StageSelectState& select = game.select;
+void StageSelectPress(StageSelectState& select, const Press& press) {
+  if (press.buttonLatch != 0) return;
   for (int k = 0; k <= kBoxPlace; ++k)
-    if (pointerIn(select, k, game.mouseX, game.mouseY)) select.clickedIcon = k;
+    if (pointerIn(select, k, press.mouseX, press.mouseY)) select.clickedIcon = k;
 }
 
-void StageSelectStep(GameState& game, Platform& platform) {
-  ClearBattleLeftovers(game);
-  FindHoveredPlace(game);
-  ResetRowMarks(game);
-  PlaceIcons(game);
-  DrawIcons(game.select, platform);
-  FlickerTitleLetters(game.select, platform);
-  DrawOpponentPortrait(platform, game.duel.battle.stage);
+void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Platform& platform) {
+  ClearBattleLeftovers(duel);
+  FindHoveredPlace(select, press);
+  ResetRowMarks(duel);
+  PlaceIcons(select, duel, progress);
+  DrawIcons(select, platform);
+  FlickerTitleLetters(select, platform);
+  DrawOpponentPortrait(platform, duel.battle.stage);
 }
 
-void StageSelectReact(GameState& game, Platform& platform) {
-  StageSelectState& select = game.select;
-  if (select.clickedIcon >= 1 && select.clickedIcon <= kStageCount) {
-    const int stage = select.clickedIcon;
-    GameRuleEnv env(platform, game.fx);
-    StartBattle(game, platform, stage, DealDeck(stage, game.progress, env));
-    select.hoverIcon = select.clickedIcon = 0;
-    game.boxScreen.rowCursor = 0;
-    game.boxScreen.boxCursor = 0;
-  } else if (select.clickedIcon == kBoxPlace) {
-    select.hoverIcon = select.clickedIcon = 0;
-    OpenSkillBox(game, platform);
-  }
+StageChoice TakeStageChoice(StageSelectState& select) {
+  StageChoice choice;
+  if (select.clickedIcon >= 1 && select.clickedIcon <= kStageCount) choice.stage = select.clickedIcon;
+  else if (select.clickedIcon == kBoxPlace) choice.box = true;
+  else return choice;
+  select.hoverIcon = select.clickedIcon = 0;
+  return choice;
 }
 
 }  // namespace zalmoa

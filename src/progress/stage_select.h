@@ -4,6 +4,10 @@
 
 #include <array>
 
+#include "battle/rules/duel.h"
+#include "game/press.h"
+#include "platform/platform.h"
+
 namespace zalmoa {
 
 // Place 0 is the picture under the box button, 1..17 the stage icons, 18 is never visible, 19 the
@@ -40,5 +44,19 @@ struct StageSelectState {
 // Where stage select puts icon `place` (0 the box's place, 1..17 the stages, 19 the box button) for
 // the player's progress; a stage not yet open lies off screen.
 void PlaceIcon(StageSelectState& select, int place, int progress);
+
+// Only the first frame of a press picks: the place under the pointer becomes the clicked one.
+void StageSelectPress(StageSelectState& select, const Press& press);
+
+// One frame of the hub: the last battle's marks cleared, the icons placed for progress and drawn,
+// the title letters flickering and the portrait of the stage under the pointer.
+void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Platform& platform);
+
+// What this frame's click asks for, taken once: a stage to fight (1..17), the box, or nothing.
+struct StageChoice {
+  int stage = 0;
+  bool box = false;
+};
+StageChoice TakeStageChoice(StageSelectState& select);
 
 }  // namespace zalmoa

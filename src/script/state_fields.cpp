@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "game/game_state.h"
+#include "battle/rules/duel.h"
+#include "catalogue/skill_names.h"
 #include "script/state_paths.h"
 
 namespace zalmoa {
@@ -101,9 +102,9 @@ int StateField::read() const {
 
 void StateField::write(int value) const { std::memcpy(field, &value, sizeof value); }
 
-std::vector<StateField> CollectStateFields(GameState& game) {
+std::vector<StateField> CollectFieldsOf(const std::function<void(StatePathVisitor&)>& walk) {
   FieldCollector collector;
-  VisitStatePaths(game, collector);
+  walk(collector);
   return std::move(collector.fields);
 }
 

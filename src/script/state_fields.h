@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@
 
 namespace zalmoa {
 
-struct GameState;
+class StatePathVisitor;
 
 // What a script may set a field to.
 struct FieldRange {
@@ -37,8 +38,8 @@ struct StateField {
   std::string_view nameOf(int value) const { return names ? names->nameOf(value) : std::string_view(); }
 };
 
-// Every named field of this GameState, in a stable order.
-std::vector<StateField> CollectStateFields(GameState& game);
+// Every field a walk over the state names, in the order it names them.
+std::vector<StateField> CollectFieldsOf(const std::function<void(StatePathVisitor&)>& walk);
 const StateField* FindStateField(const std::vector<StateField>& fields, std::string_view path);
 
 // Which fields a fingerprint covers. Recordings made before the scenery was told apart from the

@@ -1,4 +1,4 @@
-// Names for the fields of GameState, so scenario scripts can set and check them ("battle.phase",
+// Names for the fields of the game's records, so scenario scripts can set and check them ("battle.phase",
 // "player.row.3.skill"). Each part of the game lists its own fields; a field is a rule field unless
 // it is visited as decoration.
 #pragma once
@@ -6,15 +6,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "game/scene_names.h"
-#include "background/background_names.h"
-#include "battle/rules/duel_names.h"
-#include "catalogue/skill_names.h"
 #include "script/value_names.h"
 
 namespace zalmoa {
-
-struct GameState;
 
 class StatePathVisitor {
  public:
@@ -53,14 +47,5 @@ class StatePathVisitor {
  private:
   bool decoration_ = false;
 };
-
-// Every field of the run, in a stable order.
-void VisitStatePaths(GameState& game, StatePathVisitor& visit);
-
-// The groups' own lists.
-void VisitShellPaths(GameState& game, StatePathVisitor& visit);
-void VisitBattlePaths(GameState& game, StatePathVisitor& visit);
-void VisitProgressPaths(GameState& game, StatePathVisitor& visit);
-void VisitBoxPaths(GameState& game, StatePathVisitor& visit);
 
 }  // namespace zalmoa

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "script/session_recording.h"
+#include "app/session_recording.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/game.h"
-#include "game/game_state.h"
+#include "app/game_state.h"
 #include "background/background.h"
 #include "battle/rules/rules.h"
 #include "platform/headless/headless_platform.h"

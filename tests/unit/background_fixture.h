@@ -29,7 +29,7 @@ class BackgroundFixture : public BattleFixture {
   // One background frame on its own, with a log of its draws only.
   void DrawOnce() {
     platform.Clear();
-    DrawBattleBackground(BackgroundView{game.duel, game.bg, game.anim, game.skyColour, game.clock}, platform);
+    DrawBattleBackground(BackgroundView{game.duel, game.bg, game.anim, game.look.skyColour, game.clock}, platform);
   }
 
   const FrameLog& log() const { return run.platform->frameLog(); }

@@ -75,8 +75,8 @@ class BattleFixture : public ::testing::Test {
   // The pointer as the game sees it: the frame loop samples it at the end of a frame.
   void Pointer(int x, int y) {
     run.platform->SetPointer(x, y);
-    game.mouseX = x;
-    game.mouseY = y;
+    game.press.mouseX = x;
+    game.press.mouseY = y;
   }
   void Button(bool down) { run.platform->SetButton(down); }
 

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "app/game.h"
-#include "game/game_state.h"
+#include "app/game_state.h"
+#include "app/scenes.h"
 #include "platform/headless/headless_platform.h"
 
 namespace zalmoa::testing {

@@ -4,7 +4,6 @@
 #include <array>
 #include <string_view>
 
-#include "game/game_state.h"
 #include "battle/screen/screen_layers.h"
 #include "catalogue/game_texts.h"
 

@@ -34,4 +34,10 @@ struct ScreenView {
   Colour blueColour;  // the forecast's colour, made at start-up
 };
 
+// The 50 × 50 portrait of the stage's opponent sits at the opponent's place of the battle screen on
+// every screen: stage select, the intro and the battle.
+inline constexpr int kRosterPortraitX = 520;
+inline constexpr int kRosterPortraitY = 190;
+void DrawOpponentPortrait(Platform& platform, int stage);
+
 }  // namespace zalmoa

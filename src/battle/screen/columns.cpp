@@ -4,7 +4,6 @@
 // skill's condition or a seal rules it out right now.
 #include <array>
 
-#include "game/game_state.h"
 #include "battle/screen/screen_layers.h"
 
 namespace zalmoa {

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "game/game_state.h"
 #include "battle/rules/rules.h"
 #include "battle/screen/screen_layers.h"
 

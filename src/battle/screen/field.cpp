@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <numbers>
 
-#include "game/game_state.h"
 #include "battle/screen/screen_layers.h"
 
 namespace zalmoa {

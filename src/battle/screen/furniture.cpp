@@ -2,9 +2,8 @@
 // the card with the current skill's picture, and the two names.
 #include <array>
 
-#include "game/game_state.h"
 #include "battle/screen/screen_layers.h"
-#include "progress/opponent_roster.h"
+#include "catalogue/opponent_roster.h"
 
 namespace zalmoa {
 namespace {

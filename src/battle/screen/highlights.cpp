@@ -1,6 +1,5 @@
 // The pulsing bands over rows: the player's pick, the opponent's pick, the picked target row, the
 // rows an effect has just changed, and the rows that ride Lantern's strips.
-#include "game/game_state.h"
 #include "battle/screen/screen_layers.h"
 
 namespace zalmoa {

@@ -3,9 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/game_state.h"
 #include "battle/screen/screen_layers.h"
-#include "progress/opponent_roster.h"
+#include "catalogue/opponent_roster.h"
 
 namespace zalmoa {
 namespace {
@@ -51,7 +50,7 @@ void DrawPlayerPortrait(const ScreenView& view, Platform& platform) {
   DrawAura(platform, kPlayerX, phase == BattlePhase::PlayerHeal, view.anim.step2, view.anim.step4, 2);
 }
 
-void DrawOpponentPortrait(const ScreenView& view, Platform& platform) {
+void DrawOpponentInBattle(const ScreenView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
   Pose pose = Pose::Idle;
   if (opponentIsActing(b.phase)) {
@@ -88,10 +87,15 @@ PortraitTile opponentPortraitOf(int stage, Pose pose, int blink) {
   return {opponent->portraitSheet, opponent->portraitTile};
 }
 
+void DrawOpponentPortrait(Platform& platform, int stage) {
+  if (const Opponent* opponent = opponentOf(stage))
+    platform.DrawTile(kRosterPortraitX, kRosterPortraitY, opponent->portraitSheet, opponent->portraitTile);
+}
+
 // The hit pose shows while the opponent's hit timer runs; the hit marker's layer counts it down.
 void DrawPortraits(const ScreenView& view, Platform& platform) {
   DrawPlayerPortrait(view, platform);
-  DrawOpponentPortrait(view, platform);
+  DrawOpponentInBattle(view, platform);
 }
 
 void DrawCancelIcons(const ScreenView& view, Platform& platform) {

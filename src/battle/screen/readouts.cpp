@@ -4,9 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/game_state.h"
 #include "battle/screen/screen_layers.h"
-#include "progress/opponent_roster.h"
+#include "catalogue/opponent_roster.h"
 
 namespace zalmoa {
 namespace {

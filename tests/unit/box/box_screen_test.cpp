@@ -24,7 +24,7 @@ struct OpenBox : ::testing::Test {
     ASSERT_TRUE(run.Start());
     OpenSkillBox(game, platform);
     ASSERT_TRUE(run.Run(1));
-    ASSERT_EQ(game.boxEntryGuard, 0);
+    ASSERT_EQ(game.press.boxEntryGuard, 0);
   }
 
   std::array<SkillId, 10> column() const {
@@ -35,8 +35,8 @@ struct OpenBox : ::testing::Test {
 
   // One held-button frame's input at the pointer, without the frame around it.
   void HoldAt(int x, int y) {
-    game.mouseX = x;
-    game.mouseY = y;
+    game.press.mouseX = x;
+    game.press.mouseY = y;
     SkillBoxPress(game, platform);
   }
 
@@ -102,7 +102,7 @@ TEST_F(OpenBox, WhereAHeldPointerPicksAndPlaces) {
     game.box = counted;
     game.boxScreen = start;
     game.boxScreen.boxCursor = c.boxCursor;
-    game.boxEntryGuard = c.guard;
+    game.press.boxEntryGuard = c.guard;
     for (int r = 1; r <= 10; ++r) game.duel.player.row(r).skill = kNewGameColumn[r - 1];
 
     HoldAt(c.x, c.y);
@@ -189,7 +189,7 @@ TEST_F(OpenBox, OpeningResetsCursorsBattleFieldsAndFreeCopies) {
   game.duel.battle.phaseTimer = 40;
   game.box.ownedCount[Salvage] = 3;
   game.box.available.fill(-2);
-  game.boxEntryGuard = 0;
+  game.press.boxEntryGuard = 0;
   platform.Clear();
 
   OpenSkillBox(game, platform);
@@ -202,7 +202,7 @@ TEST_F(OpenBox, OpeningResetsCursorsBattleFieldsAndFreeCopies) {
   EXPECT_EQ(game.duel.battle.currentSkill, NoSkill);
   EXPECT_EQ(game.duel.battle.targetRow, 0);
   EXPECT_EQ(game.duel.battle.phaseTimer, 0);
-  EXPECT_EQ(game.boxEntryGuard, 1);
+  EXPECT_EQ(game.press.boxEntryGuard, 1);
   EXPECT_EQ(game.box.available, game.box.ownedCount);
   ASSERT_EQ(platform.frameLog().soundCount(), 1);
   EXPECT_EQ(platform.frameLog().sound(0), Sound::Bosu10c);

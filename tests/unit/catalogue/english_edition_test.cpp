@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "app/game_paths.h"
 #include "catalogue/game_texts.h"
 #include "catalogue/skill_catalogue.h"
 #include "headless_fixture.h"
 #include "platform/glyph_cache.h"
-#include "script/session_recording.h"
+#include "app/session_recording.h"
 #include "script/state_fields.h"
 
 namespace zalmoa {
@@ -186,7 +187,7 @@ std::string drawsBesidesWords(const FrameLog& log) {
 
 TEST(EnglishEdition, ALanguageChangesOnlyTheWords) {
   testing::HeadlessGame ja(77), en(77);
-  en.game->language = Language::English;
+  en.game->look.language = Language::English;
   ASSERT_TRUE(ja.Start());
   ASSERT_TRUE(en.Start());
   const std::string recording = ja.saveDir + "/session.txt";

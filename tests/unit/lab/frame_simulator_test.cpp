@@ -12,7 +12,7 @@
 #include <set>
 
 #include "../headless_fixture.h"
-#include "lab/frame_simulator.h"
+#include "app/whole_game_battles.h"
 #include "lab/lab_runner.h"
 #include "lab/lab_stats.h"
 #include "lab/lab_suggest.h"

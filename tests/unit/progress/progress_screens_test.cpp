@@ -140,7 +140,7 @@ TEST_F(ProgressRoad, IntroSetsItsFontSizesOnTheirFramesOnly) {
     EXPECT_EQ(FontSizesThisFrame(), expected) << "intro frame " << frame;
   }
   EXPECT_EQ(game.scene, Scene::Battle);
-  EXPECT_EQ(game.fontSize, 12);
+  EXPECT_EQ(game.look.fontSize, 12);
 }
 
 // The rewards reach the file in the frame they are counted, after the save that raised progress.

@@ -1,5 +1,6 @@
 // One reader and one table of commands for scripts and recordings: what each line hands to the
 // player, and the one-line error for each line that does not fit.
+#include "app/game_paths.h"
 #include "script/script_language.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "app/game_state.h"
 
 namespace zalmoa {
 namespace {

@@ -1,6 +1,7 @@
 // A recorded session replays headless to the very same state, frame for frame, and reads back as the
 // input it was made from.
-#include "script/session_recording.h"
+#include "app/game_paths.h"
+#include "app/session_recording.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "headless_fixture.h"
-#include "script/scenario_runner.h"
+#include "app/scenario_runner.h"
 
 namespace zalmoa {
 namespace {

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "app/game_paths.h"
 #include "battle/battle.h"
 #include "headless_fixture.h"
 #include "script/state_fields.h"

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "app/game_paths.h"
+#include "app/game_state.h"
 #include "script/state_fields.h"
 #include "script/state_paths.h"
+#include "background/background_names.h"
+#include "battle/rules/duel_names.h"
+#include "catalogue/skill_names.h"
+#include "game/scene_names.h"
 
 namespace zalmoa {
 namespace {

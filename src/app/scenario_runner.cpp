@@ -1,4 +1,4 @@
-#include "script/scenario_runner.h"
+#include "app/scenario_runner.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "game/game_state.h"
+#include "app/game_paths.h"
+#include "app/game_state.h"
 #include "platform/headless/headless_platform.h"
 #include "script/script_language.h"
 
@@ -41,7 +42,7 @@ class ScenarioRunner final : public ScriptPlayer {
   ScenarioRunner(const PlatformConfig& config, const char* scriptPath, Language language)
       : platform_(config), game_(std::make_unique<GameState>()), scriptPath_(scriptPath) {
     game_->saveFiles = PrepareSaveFiles(config.saveDir);
-    game_->language = language;
+    game_->look.language = language;
   }
 
   int Run() {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/game.h"
-#include "game/game_state.h"
+#include "app/game_state.h"
 #include "platform/web/web_platform.h"
 
 namespace zalmoa {
@@ -84,7 +84,7 @@ int main() {
     config.seed = static_cast<std::uint64_t>(seed);
   }
   auto game = std::make_unique<WebGame>(config, testMode);
-  game->state->language = JsPageInEnglish() ? Language::English : Language::Japanese;
+  game->state->look.language = JsPageInEnglish() ? Language::English : Language::Japanese;
   if (!StartUp(*game->state, game->platform)) {
     JsGameEnded(0);
     return 1;

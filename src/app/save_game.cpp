@@ -1,6 +1,6 @@
-#include "progress/save_game.h"
+#include "app/save_game.h"
 
-#include "game/game_state.h"
+#include "app/game_state.h"
 #include "progress/save_file.h"
 
 namespace zalmoa {

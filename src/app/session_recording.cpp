@@ -1,4 +1,4 @@
-#include "script/session_recording.h"
+#include "app/session_recording.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <memory>
 
-#include "game/game_state.h"
-#include "script/state_fields.h"
+#include "app/game_state.h"
+#include "app/game_paths.h"
 #include "script/script_language.h"
 
 namespace zalmoa {

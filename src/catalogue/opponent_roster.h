@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "catalogue/asset_manifest.h"
 
 namespace zalmoa {
 
@@ -19,10 +19,5 @@ static_assert(std::size(kOpponentPortraits) == kStageCount, "one portrait per st
 
 // The roster row of a stage 1..17; nullptr for anything else (no stage, or the box button's 19).
 const Opponent* opponentOf(int stage);
-
-// The 50 × 50 portrait sits at the opponent's place of the battle screen on every screen.
-inline constexpr int kRosterPortraitX = 520;
-inline constexpr int kRosterPortraitY = 190;
-void DrawOpponentPortrait(Platform& platform, int stage);
 
 }  // namespace zalmoa

@@ -1,0 +1,61 @@
+#include "app/game_paths.h"
+
+#include "app/game_state.h"
+#include "background/background_names.h"
+#include "battle/battle_paths.h"
+#include "box/box_paths.h"
+#include "game/scene_names.h"
+#include "progress/progress_paths.h"
+
+namespace zalmoa {
+namespace {
+
+void VisitShellPaths(GameState& game, StatePathVisitor& visit);
+
+}  // namespace
+
+void VisitStatePaths(GameState& game, StatePathVisitor& visit) {
+  VisitShellPaths(game, visit);
+  VisitProgressPaths(game.select, game.result, visit);
+  VisitBoxPaths(game.box, game.boxScreen, visit);
+  VisitBattlePaths(game.duel, game.fx, visit);
+  // The landscape behind a duel is scenery through and through.
+  const StatePathVisitor::Decoration scenery(visit);
+  VisitBackgroundPaths(game.bg, visit);
+}
+
+namespace {
+
+void VisitShellPaths(GameState& game, StatePathVisitor& visit) {
+  visit.Field("scene", game.scene);
+  visit.Field("mouseX", game.press.mouseX);
+  visit.Field("mouseY", game.press.mouseY);
+  visit.Field("buttonLatch", game.press.buttonLatch);
+  visit.Field("lastHoverCue", game.press.lastHoverCue);
+  visit.Field("boxEntryGuard", game.press.boxEntryGuard);
+  visit.Field("progress", game.progress);
+  visit.Field("clock.year", game.clock.year);
+  visit.Field("clock.month", game.clock.month);
+  visit.Field("clock.day", game.clock.day);
+  visit.Field("clock.hour", game.clock.hour);
+  visit.Field("clock.minute", game.clock.minute);
+  visit.Field("clock.second", game.clock.second);
+  visit.Field("anim.blink", game.anim.blink);
+  visit.Field("anim.blinkTimer", game.anim.blinkTimer);
+  visit.Field("anim.pulse", game.anim.pulse);
+  visit.Field("anim.pulseFalling", game.anim.pulseFalling);
+  visit.Field("anim.step4", game.anim.step4);
+  visit.Field("anim.step2", game.anim.step2);
+  visit.Field("anim.step2Slow", game.anim.step2Slow);
+  visit.Field("anim.step3Slow", game.anim.step3Slow);
+  visit.Field("anim.bob", game.anim.bob);
+  visit.Field("anim.spin", game.anim.spin);
+}
+
+}  // namespace
+
+std::vector<StateField> CollectStateFields(GameState& game) {
+  return CollectFieldsOf([&game](StatePathVisitor& visit) { VisitStatePaths(game, visit); });
+}
+
+}  // namespace zalmoa
