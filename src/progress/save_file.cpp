@@ -95,12 +95,13 @@ void emptyCompanionFile(const SaveFiles& files) {
   close(fd);
 }
 
-// The file about to be replaced becomes hako.txt.bak when it is a good save (it holds the ':' mark);
-// a damaged or missing one leaves the previous backup as it was.
+// The file about to be replaced becomes hako.txt.bak when it is a save (CheckSave); a damaged or
+// missing one leaves the previous backup as it was.
 void keepBackup(const SaveFiles& files) {
   std::array<unsigned char, kSaveReadSize> buffer{};
   std::size_t size = 0;
-  if (readSaveBytes(files.writePath.c_str(), buffer, size) != 0 || size <= kMarkOffset || buffer[kMarkOffset] != ':') return;
+  if (readSaveBytes(files.writePath.c_str(), buffer, size) != 0) return;
+  if (CheckSave(std::span<const unsigned char>(buffer.data(), size)).fault != SaveFault::None) return;
   if (writeFreshFile(files.backupTempPath.c_str(), reinterpret_cast<const char*>(buffer.data()), size) != 0) return;
   if (rename(files.backupTempPath.c_str(), files.backupPath.c_str()) != 0) unlink(files.backupTempPath.c_str());
 }
@@ -205,6 +206,21 @@ std::array<char, kSaveFileSize> FormatSave(const SaveData& save) {
   bytes[kMarkOffset] = ':';
   for (SkillId id = 0; id < kStoredOwned; ++id) bytes[kOwnedOffset + id] = digitChar(save.owned[id]);
   return bytes;
+}
+
+SaveCheck CheckSave(std::span<const unsigned char> bytes) {
+  if (bytes.empty()) return {SaveFault::Empty, 0};
+  if (bytes.size() > static_cast<std::size_t>(kSaveReadSize)) return {SaveFault::TooLarge, kSaveReadSize};
+  if (bytes.size() < static_cast<std::size_t>(kSaveFileSize)) return {SaveFault::TooShort, static_cast<int>(bytes.size())};
+  const auto digit = [](unsigned char c) { return c >= '0' && c <= '9'; };
+  for (int p = 0; p < static_cast<int>(bytes.size()); ++p) {
+    const unsigned char c = bytes[p];
+    if (p < kMarkOffset && !digit(c)) return {SaveFault::NotDigit, p};
+    if (p == kMarkOffset && c != ':') return {SaveFault::NoMark, p};
+    if (p > kMarkOffset && p < kSaveFileSize && !digit(c) && c != ':') return {SaveFault::NotCount, p};
+    if (p >= kSaveFileSize && c != '\n' && c != '\r' && c != ' ' && c != '\t') return {SaveFault::TextAfter, p};
+  }
+  return {};
 }
 
 SaveFiles PrepareSaveFiles(std::string_view directory) {

@@ -39,6 +39,29 @@ SaveData ParseSave(std::span<const unsigned char> bytes);
 
 std::array<char, kSaveFileSize> FormatSave(const SaveData& save);
 
+// Why some bytes are not a save; the numbers are part of the browser page's interface.
+enum class SaveFault {
+  None = 0,
+  Empty = 1,
+  TooLarge = 2,      // more than kSaveReadSize bytes
+  TooShort = 3,      // fewer than kSaveFileSize
+  NotDigit = 4,      // in the column or the progress
+  NoMark = 5,        // offset 22 is not ':'
+  NotCount = 6,      // an owned count is not '0'..'9' or ':'
+  TextAfter = 7,     // something other than a line end after the 88 characters
+};
+
+struct SaveCheck {
+  SaveFault fault = SaveFault::None;
+  int at = 0;  // the offset of the first character out of place
+};
+
+// Whether the bytes have the shape of a save as the game writes it: the 88 characters of the layout,
+// followed at most by white space (the line end an editor adds), kSaveReadSize bytes in all.
+// Reading a save never needs this (ParseSave takes any bytes and brings the values into range);
+// it decides which files the game keeps as a backup and which files the browser takes in upload.
+SaveCheck CheckSave(std::span<const unsigned char> bytes);
+
 // The paths of the save files, built once at start-up so that saving during the frame loop only
 // makes system calls on ready-made strings.
 struct SaveFiles {

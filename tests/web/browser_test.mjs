@@ -2,7 +2,7 @@
 //   node browser_test.mjs --web BUILD-WEB --zalmoa EXE --assets DIR --work DIR [--only NAME]
 // Each test starts a Chromium of its own with an empty profile.
 import { execFileSync } from "node:child_process";
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { inflateSync } from "node:zlib";
@@ -241,31 +241,105 @@ const tests = {
   },
 
   // A hako.txt from the desktop, uploaded through the page's file button, is what the game plays on
-  // after the page restarts, and downloads again unchanged; a file that is no save is refused.
+  // after the page restarts, and downloads again unchanged. A file that is no save is refused with
+  // its reason on a line by the buttons, in the page's language, having been read no further than a
+  // save can be, and the kept save stays. Replacing a kept save asks first, naming both saves, and
+  // downloads the kept one before it goes.
   async "desktop-save-uploads"(work) {
     runNative("leave_box.txt", work, join(work, "native-save"));
     const nativeSave = join(work, "native-save", "hako.txt");
-    runNative("open_box.txt", work, join(work, "native-save"));
-    const notASave = join(work, "picture.txt");
-    writeFileSync(notASave, Buffer.alloc(3000, 0x41));
-    await withBrowser(`index.html?test&seed=${kSeed}`, async (browser) => {
-      await browser.waitFor("window.zalmoa && zalmoa.test");
+    const nativeText = readFileSync(nativeSave, "latin1");
+    // The upload ends on the English edition.
+    runNative("open_box.txt", work, join(work, "native-save"), ["--lang", "en"]);
+    const kept = kNewGame.slice(0, 20) + "05" + kNewGame.slice(22);  // stages 1 to 5 open
+    if (kept === nativeText) throw new Error("the kept save is the uploaded one; replacing it would prove nothing");
+    const note = "Stage 9 beat me twice: try the ice column.\n";
+    const refusals = [
+      // file, contents, the reason in Japanese, in English
+      ["empty.txt", "", /ファイルが空です/, /the file is empty/],
+      ["note.txt", note, new RegExp(`${note.length} 文字しかありません`), new RegExp(`it has ${note.length} characters`)],
+      ["damaged.txt", nativeText.slice(0, 40) + "x" + nativeText.slice(41), /41 文字目が "x" です/,
+        /character 41 is "x" where a save has a count/],
+      ["big.txt", nativeText + "x".repeat(3000), /3088 バイトあります/, /it has 3088 bytes/],
+    ];
+    for (const [name, contents] of refusals) writeFileSync(join(work, name), contents, "latin1");
+    const downloads = join(work, "downloads");
+    mkdirSync(downloads);
+    const kReadLimit = 100;  // the game's save reader reads no further
+
+    await withBrowser("about:blank", async (browser, base) => {
+      // Every read of a file's bytes, by its size.
+      await browser.page("Page.addScriptToEvaluateOnNewDocument", { source: `
+        window.fileReads = [];
+        for (const name of ["arrayBuffer", "text", "stream"]) {
+          const read = Blob.prototype[name];
+          Blob.prototype[name] = function (...args) { fileReads.push(this.size); return read.apply(this, args); };
+        }
+        for (const name of ["readAsArrayBuffer", "readAsText", "readAsBinaryString", "readAsDataURL"]) {
+          const read = FileReader.prototype[name];
+          FileReader.prototype[name] = function (blob, ...args) { fileReads.push(blob.size); return read.call(this, blob, ...args); };
+        }` });
+      await browser.allowDownloads(downloads);
+      const start = async (query) => {
+        await browser.open(`${base}index.html?test&seed=${kSeed}${query}`);
+        await browser.waitFor("window.zalmoa && zalmoa.test && zalmoa.presented > 0");
+      };
       const upload = async (file) => {
+        await browser.evaluate("document.getElementById('upload-status').textContent = ''");
         const { root } = await browser.page("DOM.getDocument", {});
         const { nodeId } = await browser.page("DOM.querySelector", { nodeId: root.nodeId, selector: "#upload" });
         await browser.page("DOM.setFileInputFiles", { nodeId, files: [file] });
       };
-      await upload(notASave);
-      await browser.waitFor("document.getElementById('message').textContent.includes('was not taken')");
-      if ((await browser.evaluate("localStorage.getItem('zalmoa/hako.txt')")) !== null) throw new Error("a refused file was kept");
+      const stored = () => browser.evaluate("localStorage.getItem('zalmoa/hako.txt')");
+      // The line by the buttons: its text once it has some, and whether it is seen above the game.
+      const status = async () => {
+        await browser.waitFor("document.getElementById('upload-status').textContent !== ''", 10000);
+        return browser.evaluate(`(() => {
+          const line = document.getElementById("upload-status").getBoundingClientRect();
+          const stage = document.getElementById("stage").getBoundingClientRect();
+          return { text: document.getElementById("upload-status").textContent,
+                   seen: line.height > 0 && line.top >= 0 && line.bottom <= stage.top };
+        })()`);
+      };
 
+      await start("");
+      await browser.evaluate(`localStorage.setItem('zalmoa/hako.txt', ${JSON.stringify(kept)})`);
+      for (const [language, query, unchanged] of [["ja", "", /そのまま/], ["en", "&lang=en", /unchanged/]]) {
+        await start(query);
+        for (const [name, , ja, en] of refusals) {
+          const what = `${language} ${name}`;
+          await upload(join(work, name));
+          const { text, seen } = await status();
+          const reason = language === "ja" ? ja : en;
+          if (!text.includes(name) || !reason.test(text) || !unchanged.test(text)) throw new Error(`${what}: the page said ${JSON.stringify(text)}`);
+          if (!seen) throw new Error(`${what}: the refusal is not shown by the buttons`);
+          if ((await stored()) !== kept) throw new Error(`${what}: the kept save became ${JSON.stringify(await stored())}`);
+          const reads = await browser.evaluate("fileReads");
+          if (reads.some((size) => size > kReadLimit)) throw new Error(`${what}: the page read ${Math.max(...reads)} bytes of the file`);
+        }
+      }
+      if (browser.dialogs.length) throw new Error(`a refused file asked: ${browser.dialogs}`);
+
+      // Declining the question keeps everything as it was.
+      await upload(nativeSave);
+      const declined = await status();
+      const [question] = browser.dialogs;
+      if (!question || !/stages 1 to 5 open/.test(question) || !/hako\.txt \(stages 1 to 1 open\)/.test(question) ||
+        !question.includes("hako-previous.txt")) throw new Error(`the page asked ${JSON.stringify(question)}`);
+      if (!/was not taken/.test(declined.text) || (await stored()) !== kept) throw new Error(`declining: ${JSON.stringify(declined.text)}`);
+
+      browser.acceptDialogs = true;
       await browser.evaluate("window.beforeUpload = true");
       await upload(nativeSave);
       await browser.waitFor("!window.beforeUpload && window.zalmoa && zalmoa.test && zalmoa.presented > 0");
+      if (browser.dialogs.length !== 2) throw new Error(`the page asked ${browser.dialogs.length} times`);
+      const backup = join(downloads, "hako-previous.txt");
+      for (const until = Date.now() + 10000; !existsSync(backup) && Date.now() < until;) await new Promise((done) => setTimeout(done, 100));
+      if (!existsSync(backup) || readFileSync(backup, "latin1") !== kept) throw new Error("the replaced save was not downloaded");
       const shots = await runInPage(browser, "open_box.txt");
       compareShot("box-after-reload.png", shots["box-after-reload.png"], join(work, "box-after-reload.png"));
       const downloaded = await browser.evaluate("zalmoa.saveFile().text()");
-      if (downloaded !== readFileSync(nativeSave, "latin1")) throw new Error(`the page gives back ${JSON.stringify(downloaded)}`);
+      if (downloaded !== nativeText) throw new Error(`the page gives back ${JSON.stringify(downloaded)}`);
     });
   },
 };

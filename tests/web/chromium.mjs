@@ -31,6 +31,9 @@ export class Chromium {
     this.nextId = 1;
     this.waiting = new Map();
     this.consoleLines = [];
+    // The page's alert, confirm and prompt dialogs, in order; each is answered with acceptDialogs.
+    this.dialogs = [];
+    this.acceptDialogs = false;
     this.stderr = "";
     let pending = "";
     child.stderr.on("data", (chunk) => { this.stderr = (this.stderr + chunk).slice(-4000); });
@@ -59,6 +62,9 @@ export class Chromium {
     }
     if (message.method === "Runtime.consoleAPICalled") {
       this.consoleLines.push(message.params.args.map((a) => a.value ?? a.description ?? "").join(" "));
+    } else if (message.method === "Page.javascriptDialogOpening") {
+      this.dialogs.push(message.params.message);
+      this.send("Page.handleJavaScriptDialog", { accept: this.acceptDialogs }, message.sessionId).catch(() => {});
     } else if (message.method === "Runtime.exceptionThrown") {
       this.consoleLines.push(`exception: ${message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text}`);
     }
@@ -92,6 +98,11 @@ export class Chromium {
       await new Promise((done) => setTimeout(done, 50));
     }
     throw new Error(`timed out waiting for ${expression}\npage console:\n${this.consoleLines.join("\n")}`);
+  }
+
+  // Files the page downloads land in `dir`.
+  async allowDownloads(dir) {
+    await this.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir });
   }
 
   async open(url) {

@@ -8,6 +8,10 @@ const ZALMOA_HEIGHT = 480;
 const ZALMOA_SAVE_KEY = "zalmoa/hako.txt";
 // No save of ours is this large (the game writes 88 bytes).
 const ZALMOA_SAVE_LIMIT = 127;
+// Why an uploaded file was not taken, beside the game's own reasons (SaveFault 1..7).
+const ZALMOA_SAVE_TOO_LARGE = 2;  // SaveFault::TooLarge, a file past the game's read limit
+const ZALMOA_UPLOAD_STARTING = "starting";    // the game cannot judge files yet
+const ZALMOA_UPLOAD_UNREADABLE = "unreadable";  // the browser could not read the file
 
 // Volume 0..255 is an attenuation of 10·log10(v/255) dB, as in the desktop game.
 function zalmoaGain(volume) {
@@ -315,10 +319,48 @@ class ZalmoaWeb {
     return bytes ? new Blob([bytes], { type: "text/plain" }) : null;
   }
 
-  // Replaces the kept save with a file from the desktop; the page then starts again on it.
+  // What the game's save reader makes of the bytes: { fault, at, progress }, fault 0 for a save
+  // (else a SaveFault); null while the game is still starting.
+  checkSave(bytes) {
+    const game = globalThis.Module;
+    if (!game || !game.calledRun || typeof game._zalmoa_check_save !== "function") return null;
+    this.saveToCheck = bytes;
+    this.saveChecked = null;
+    try {
+      game._zalmoa_check_save();
+    } catch (e) {
+      return null;
+    } finally {
+      this.saveToCheck = null;
+    }
+    return this.saveChecked;
+  }
+
+  // Reads a file the player chose, never more of it than a save can be, and has the game judge it:
+  // { fault, at, progress, bytes }, fault 0 for a save; else a SaveFault or ZALMOA_UPLOAD_*.
+  async readSaveFile(file) {
+    const game = globalThis.Module;
+    if (!game || !game.calledRun || typeof game._zalmoa_save_read_limit !== "function") {
+      return { fault: ZALMOA_UPLOAD_STARTING };
+    }
+    const limit = game._zalmoa_save_read_limit();
+    // The size alone refuses a large file: nothing of it is read.
+    if (file.size > limit) return { fault: ZALMOA_SAVE_TOO_LARGE, at: limit };
+    let bytes;
+    try {
+      bytes = new Uint8Array(await file.slice(0, limit).arrayBuffer());
+    } catch (e) {
+      return { fault: ZALMOA_UPLOAD_UNREADABLE, error: e.message };
+    }
+    const answer = this.checkSave(bytes);
+    return answer ? { ...answer, bytes } : { fault: ZALMOA_UPLOAD_STARTING };
+  }
+
+  // Replaces the kept save with a save from the desktop; the page then starts again on it.
   // Returns an error message, or null when the save was taken.
   takeSaveFile(bytes) {
-    if (bytes.length > ZALMOA_SAVE_LIMIT) return `that file has ${bytes.length} bytes: a hako.txt has 88`;
+    const answer = this.checkSave(bytes);
+    if (!answer || answer.fault !== 0) return "that is not a save";
     this.storeSave(bytes);
     if (this.saveRefused) return "the browser keeps no save here";
     this.saveRefused = true;  // the game still running must not write over it before the reload

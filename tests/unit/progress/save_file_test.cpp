@@ -132,6 +132,45 @@ TEST(SaveFile, WritesAndReadsBack) {
   }
 }
 
+// Each case is a file and what CheckSave says of it: which files the game takes for a save (for its
+// backup, and from the browser's upload) and where it finds the first character out of place.
+TEST(SaveFile, ChecksTheShapeOfASave) {
+  struct Case {
+    const char* what;
+    std::string file;
+    SaveFault fault;
+    int at;
+  };
+  const auto with = [](int offset, char c) {
+    std::string file = kNewGameFile;
+    file[offset] = c;
+    return file;
+  };
+  const Case cases[] = {
+      {"the new-game file", kNewGameFile, SaveFault::None, 0},
+      {"any counts, ':' among them, any column ids and progress", "99650000000000000000" "99" ":" +
+       std::string(64, ':') + "9", SaveFault::None, 0},
+      {"a line end an editor added", kNewGameFile + "\r\n", SaveFault::None, 0},
+      {"white space up to the 100 bytes the reader reads", kNewGameFile + std::string(12, ' '), SaveFault::None, 0},
+      {"an empty file", "", SaveFault::Empty, 0},
+      {"a note", "buy milk\n", SaveFault::TooShort, 9},
+      {"a save cut short", kNewGameFile.substr(0, 87), SaveFault::TooShort, 87},
+      {"more than the reader reads", kNewGameFile + std::string(13, ' '), SaveFault::TooLarge, 100},
+      {"a letter in the column", with(5, 'x'), SaveFault::NotDigit, 5},
+      {"':' in the progress", with(21, ':'), SaveFault::NotDigit, 21},
+      {"no ':' at 22", with(22, '1'), SaveFault::NoMark, 22},
+      {"a count that is no digit", with(87, '-'), SaveFault::NotCount, 87},
+      {"a second save after the first", kNewGameFile + "0102", SaveFault::TextAfter, 88},
+      {"a note as long as a save", std::string(88, 'a'), SaveFault::NotDigit, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const SaveCheck check = CheckSave(std::span(reinterpret_cast<const unsigned char*>(c.file.data()), c.file.size()));
+    EXPECT_EQ(check.fault, c.fault);
+    EXPECT_EQ(check.at, c.at);
+  }
+}
+
 // A fresh directory per test, removed afterwards.
 class SaveDirectory : public testing::Test {
  protected:
@@ -211,6 +250,10 @@ TEST_F(SaveDirectory, EachSaveKeepsThePreviousGoodFileAsBackup) {
   second.progress = 9;
   ASSERT_TRUE(WriteSaveFile(files, second));
   EXPECT_EQ(readFile(path("hako.txt.bak")), kNewGameFile);
+  // A save cut off after its ':' is damaged too: the good backup stays.
+  writeFile(path("hako.txt"), kNewGameFile.substr(0, 40));
+  ASSERT_TRUE(WriteSaveFile(files, second));
+  EXPECT_EQ(readFile(path("hako.txt.bak")), kNewGameFile) << "a cut-off file became the backup";
   SaveData third = second;
   third.progress = 10;
   ASSERT_TRUE(WriteSaveFile(files, third));
