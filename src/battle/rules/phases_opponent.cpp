@@ -43,13 +43,7 @@ void StepOpponentShot(Duel& duel, RuleEnv& env, bool paysAtHit) {
   }
   CommandSlot& slot = opponentRowInUse(duel);
   slot.ap -= 1;
-  if (b.currentSkill == LifeDrain && b.nullifiedBy == Element::None) {
-    EnterPhase(b, BattlePhase::OpponentDrain);
-  } else if (b.currentSkill == Thunder && slot.ap >= 1 && b.nullifiedBy != Element::Electric) {
-    EnterPhase(b, BattlePhase::OpponentThunderRepeat);
-  } else {
-    EnterPhase(b, BattlePhase::OpponentAfterHit);
-  }
+  EnterPhaseAfterHit(b, Side::Opponent, slot.ap);
 }
 
 void StepOpponentDrain(Duel& duel) {

@@ -35,14 +35,7 @@ void StepPlayerAttack(Duel& duel, RuleEnv& env) {
 
   b.shotX = -500;
   ResolveHit(duel, env, Side::Player);
-  const bool cancelled = b.nullifiedBy != Element::None;
-  if (b.currentSkill == LifeDrain && !cancelled) {
-    EnterPhase(b, BattlePhase::PlayerDrain);
-  } else if (b.currentSkill == Thunder && b.nullifiedBy != Element::Electric && rowInUse(duel).ap >= 1) {
-    EnterPhase(b, BattlePhase::PlayerThunderRepeat);
-  } else {
-    EnterPhase(b, BattlePhase::PlayerAfterHit);
-  }
+  EnterPhaseAfterHit(b, Side::Player, rowInUse(duel).ap);
 }
 
 void StepPlayerDrain(Duel& duel) {

@@ -124,6 +124,17 @@ void ResolveHit(Duel& duel, RuleEnv& env, Side attacker) {
   if (defender == Side::Opponent && b.hitDamage >= 1) env.Show(Mark::OpponentHitPose, defender);
 }
 
+void EnterPhaseAfterHit(BattleState& b, Side attacker, int rowAp) {
+  const bool player = attacker == Side::Player;
+  if (b.currentSkill == LifeDrain && b.nullifiedBy == Element::None) {
+    EnterPhase(b, player ? BattlePhase::PlayerDrain : BattlePhase::OpponentDrain);
+  } else if (b.currentSkill == Thunder && b.nullifiedBy != Element::Electric && rowAp >= 1) {
+    EnterPhase(b, player ? BattlePhase::PlayerThunderRepeat : BattlePhase::OpponentThunderRepeat);
+  } else {
+    EnterPhase(b, player ? BattlePhase::PlayerAfterHit : BattlePhase::OpponentAfterHit);
+  }
+}
+
 void StepSnakeHeartTimers(Duel& duel, RuleEnv& env) {
   for (Combatant* holder : {&duel.player, &duel.opponent}) {
     if (holder->snakeTimer < 2) continue;

@@ -86,6 +86,9 @@ bool StepForecast(Duel& duel, RuleEnv& env);
 // ---- hits (resolve_hit.cpp)
 void LaunchHit(Duel& duel, Side attacker);
 void ResolveHit(Duel& duel, RuleEnv& env, Side attacker);
+// What follows a landed hit: a LifeDrain that was not nullified drains, a Thunder that no Electric
+// skill stopped strikes again while its row has AP left, anything else pauses after the hit.
+void EnterPhaseAfterHit(BattleState& battle, Side attacker, int rowAp);
 void StartSnakeHeal(Combatant& holder);
 void StepSnakeHeartTimers(Duel& duel, RuleEnv& env);
 void StepFlashBeatDestruction(Duel& duel);
