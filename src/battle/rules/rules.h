@@ -114,6 +114,7 @@ int opponentMagesHeartTarget(const Duel& duel, RuleEnv& env);
 inline constexpr int kPass = 0;
 int ChooseOpponentCommand(Duel& duel);       // row 1..10, or kPass
 int ChooseSacrifice(Duel& duel, RuleEnv& env);  // row 1..10, or 0 for none
+bool isPrecious(SkillId skill);                 // a skill the sacrifice never gives up
 void ScoreOpponentRows(Duel& duel, std::array<int, kRowCount>& slotScore);
 
 // ---- the player's input (player_input.cpp)
