@@ -34,7 +34,7 @@ void StepOpponentShot(Duel& duel, RuleEnv& env, bool paysAtHit) {
   }
   if (b.shotX >= kPlayerPortraitX) return;
 
-  b.shotX = -500;
+  b.shotX = kOffScreenX;
   ResolveHit(duel, env, Side::Opponent);
   b.opponentHitLanded = 1;
   if (!paysAtHit) {

@@ -33,7 +33,7 @@ void StepPlayerAttack(Duel& duel, RuleEnv& env) {
   b.rockY += 10;
   if (b.shotX <= kOpponentPortraitX) return;
 
-  b.shotX = -500;
+  b.shotX = kOffScreenX;
   ResolveHit(duel, env, Side::Player);
   EnterPhaseAfterHit(b, Side::Player, rowInUse(duel).ap);
 }
@@ -91,7 +91,7 @@ void StepPlayerSlotTarget(Duel& duel, RuleEnv& env) {
     EnterPhase(b, BattlePhase::PlayerAttack);
     return;
   }
-  if (entering) b.middleColumnX = 340;
+  if (entering) b.middleColumnX = kMiddleColumnHome;
   if (b.middleColumnX >= 1) {
     b.middleColumnX -= 12;
     if (b.middleColumnX < 1) {
@@ -101,7 +101,7 @@ void StepPlayerSlotTarget(Duel& duel, RuleEnv& env) {
   }
   if (b.phaseTimer < 47) return;
   // Back where the next choice expects it, or its rows would lie over the player's own.
-  b.middleColumnX = 340;
+  b.middleColumnX = kMiddleColumnHome;
   EnterPhase(b, BattlePhase::PlayerTurnEnd);
 }
 
