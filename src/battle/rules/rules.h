@@ -139,6 +139,13 @@ void DispatchOpponentNonAttack(Duel& duel);
 void StepFlashBeatPauses(Duel& duel);
 void StepLantern(Duel& duel, RuleEnv& env, BattlePhase phase, BattlePhase next);
 void StepPlayerAfterHitTimer(Duel& duel);
+// The opponent chooses its command on this frame of its thinking; a player left with nothing usable
+// waits as long before the turn passes by itself.
+inline constexpr int kThinkingEndsAt = 51;
+// The opponent's shot waits this many frames at its portrait before it flies.
+inline constexpr int kOpponentShotWaits = 9;
+// Either side's shuffle rearranges its column on this frame and ends.
+inline constexpr int kShuffleEndsAt = 21;
 void StepPlayerActionPhases(Duel& duel, RuleEnv& env);
 void StepSharedEffectPhases(Duel& duel, RuleEnv& env);
 void StepOpponentThinking(Duel& duel);
