@@ -16,64 +16,89 @@
 #include <filesystem>
 
 namespace zalmoa {
+namespace {
+
+// An option: its name (and a short one), what its word must be when it takes one, and what it sets.
+// A word that does not fit is refused by the setter in cl.error.
+struct OptionRow {
+  std::string_view name, shortName;
+  const char* word;  // as "--font needs a font file" says it; null for an option without a word
+  void (*set)(CommandLine& cl, const char* word);
+};
+
+// --seed and --scale: a whole number from 0, as a script's seed is written.
+std::optional<std::uint64_t> NumberFor(CommandLine& cl, std::string_view name, const char* word) {
+  const std::optional<std::uint64_t> n = ParseSeed(word);
+  if (!n) cl.error = std::string(name) + " needs a number, not " + word;
+  return n;
+}
+
+constexpr OptionRow kOptions[] = {
+    {"--help", "-h", nullptr, [](CommandLine& cl, const char*) { cl.mode = Mode::Help; }},
+    {"--version", {}, nullptr, [](CommandLine& cl, const char*) { cl.mode = Mode::Version; }},
+    {"--headless", {}, nullptr, [](CommandLine& cl, const char*) { cl.mode = Mode::Headless; }},
+    {"--list-paths", {}, nullptr, [](CommandLine& cl, const char*) { cl.mode = Mode::ListPaths; }},
+    {"--check-assets", {}, "a directory",
+     [](CommandLine& cl, const char* v) {
+       cl.mode = Mode::CheckAssets;
+       cl.platform.assetDir = v;
+     }},
+    {"--assets", {}, "a directory",
+     [](CommandLine& cl, const char* v) {
+       cl.platform.assetDir = v;
+       cl.assetDirGiven = true;
+     }},
+    {"--save-dir", {}, "a directory",
+     [](CommandLine& cl, const char* v) {
+       cl.platform.saveDir = v;
+       cl.saveDirGiven = true;
+       // An empty name would put the lock at /zalmoa.lock and the saves in the working directory.
+       if (!*v) cl.error = "--save-dir needs a directory, not an empty name";
+     }},
+    {"--font", {}, "a font file", [](CommandLine& cl, const char* v) { cl.platform.fontFile = v; }},
+    {"--record", {}, "a file", [](CommandLine& cl, const char* v) { cl.recordPath = v; }},
+    {"--replay", {}, "a file", [](CommandLine& cl, const char* v) { cl.replayPath = v; }},
+    {"--lang", {}, "a language (ja or en)",
+     [](CommandLine& cl, const char* v) {
+       cl.language = languageOfCode(v);
+       if (!cl.language) cl.error = std::string("--lang knows ja and en, not ") + v;
+     }},
+    {"--message-box", {}, nullptr, [](CommandLine& cl, const char*) { cl.platform.messageBox = true; }},
+    {"--mute", {}, nullptr, [](CommandLine& cl, const char*) { cl.platform.mute = true; }},
+    {"--seed", {}, "a number",
+     [](CommandLine& cl, const char* v) {
+       const auto n = NumberFor(cl, "--seed", v);
+       if (!n) return;
+       cl.platform.seeded = true;
+       cl.platform.seed = *n;
+     }},
+    {"--scale", {}, "a number",
+     [](CommandLine& cl, const char* v) {
+       const auto n = NumberFor(cl, "--scale", v);
+       if (!n) return;
+       cl.platform.scale = static_cast<int>(*n > 16 ? 16 : *n);
+       cl.scaleGiven = true;
+     }},
+};
+
+const OptionRow* optionNamed(std::string_view arg) {
+  for (const OptionRow& row : kOptions) {
+    if (arg == row.name || (!row.shortName.empty() && arg == row.shortName)) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 CommandLine ParseCommandLine(int argc, char** argv) {
   CommandLine cl;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = 1; i < argc && cl.error.empty(); ++i) {
     const std::string_view arg = argv[i];
-    const auto value = [&](const char* what) -> const char* {
-      if (i + 1 >= argc) {
-        cl.error = std::string(arg) + " needs " + what;
-        return nullptr;
-      }
-      return argv[++i];
-    };
-    if (arg == "--help" || arg == "-h") {
-      cl.mode = Mode::Help;
-    } else if (arg == "--version") {
-      cl.mode = Mode::Version;
-    } else if (arg == "--headless") {
-      cl.mode = Mode::Headless;
-    } else if (arg == "--list-paths") {
-      cl.mode = Mode::ListPaths;
-    } else if (arg == "--check-assets") {
-      cl.mode = Mode::CheckAssets;
-      if (const char* v = value("a directory")) cl.platform.assetDir = v;
-    } else if (arg == "--assets") {
-      if (const char* v = value("a directory")) cl.platform.assetDir = v, cl.assetDirGiven = true;
-    } else if (arg == "--save-dir") {
-      if (const char* v = value("a directory")) {
-        cl.platform.saveDir = v, cl.saveDirGiven = true;
-        // An empty name would put the lock at /zalmoa.lock and the saves in the working directory.
-        if (!*v) cl.error = "--save-dir needs a directory, not an empty name";
-      }
-    } else if (arg == "--font") {
-      if (const char* v = value("a font file")) cl.platform.fontFile = v;
-    } else if (arg == "--record") {
-      if (const char* v = value("a file")) cl.recordPath = v;
-    } else if (arg == "--replay") {
-      if (const char* v = value("a file")) cl.replayPath = v;
-    } else if (arg == "--lang") {
-      if (const char* v = value("a language (ja or en)")) {
-        cl.language = languageOfCode(v);
-        if (!cl.language) cl.error = std::string("--lang knows ja and en, not ") + v;
-      }
-    } else if (arg == "--message-box") {
-      cl.platform.messageBox = true;
-    } else if (arg == "--mute") {
-      cl.platform.mute = true;
-    } else if (arg == "--seed" || arg == "--scale") {
-      const char* v = value("a number");
-      if (!v) break;
-      const std::optional<std::uint64_t> n = ParseSeed(v);
-      if (!n) {
-        cl.error = std::string(arg) + " needs a number, not " + v;
-      } else if (arg == "--seed") {
-        cl.platform.seeded = true;
-        cl.platform.seed = *n;
+    if (const OptionRow* option = optionNamed(arg)) {
+      if (option->word && i + 1 >= argc) {
+        cl.error = std::string(arg) + " needs " + option->word;
       } else {
-        cl.platform.scale = static_cast<int>(*n > 16 ? 16 : *n);
-        cl.scaleGiven = true;
+        option->set(cl, option->word ? argv[++i] : nullptr);
       }
     } else if (!arg.empty() && arg[0] == '-') {
       cl.error = "unknown option " + std::string(arg);
@@ -82,7 +107,6 @@ CommandLine ParseCommandLine(int argc, char** argv) {
     } else {
       cl.error = "more than one script given";
     }
-    if (!cl.error.empty()) break;
   }
   if (cl.error.empty() && cl.mode == Mode::Headless && cl.script.empty()) cl.error = "--headless needs a script";
   if (cl.error.empty() && cl.mode == Mode::Play && !cl.script.empty()) cl.error = "a script runs only with --headless";

@@ -25,11 +25,168 @@ std::optional<double> seconds(std::string_view text) {
   return value;
 }
 
+// The options read so far, and whether --battles and --budget were given: the checks of the whole
+// line ask.
+struct Reading {
+  LabOptions o;
+  bool battlesGiven = false, budgetGiven = false;
+};
+
+// An option's name and the words that followed it; a word missing at the end of the line is unset.
+struct OptionWords {
+  std::string_view name;
+  std::optional<std::string_view> first, second;
+
+  std::string needs(std::string_view what) const { return std::string(name) + " needs " + std::string(what); }
+  // "NAME takes WHAT, not WORD", or without the word when there was none.
+  std::string takes(std::string_view what) const {
+    return std::string(name) + " takes " + std::string(what) + (first ? ", not " + std::string(*first) : "");
+  }
+};
+
+bool Refuse(std::string& error, std::string why) {
+  error = std::move(why);
+  return false;
+}
+
+// A whole number within from..to, or the refusal "NAME takes WHAT, not WORD".
+std::optional<long> countIn(const OptionWords& w, long from, long to, std::string_view what, std::string& error) {
+  const auto n = w.first ? wholeNumber(*w.first) : std::nullopt;
+  if (!n || *n < from || *n > to) {
+    Refuse(error, w.takes(what));
+    return std::nullopt;
+  }
+  return n;
+}
+
+enum class Words : std::uint8_t { None, One, Two };
+
+// An option: its name, the words it takes and what it sets. A setter that refuses the words says
+// why in error and returns false.
+struct OptionRow {
+  std::string_view name;
+  Words words;
+  bool (*set)(Reading& r, const OptionWords& w, std::string& error);
+};
+
+bool AskForHelp(Reading& r, const OptionWords&, std::string&) {
+  r.o.mode = LabMode::Help;
+  return true;
+}
+
+constexpr OptionRow kOptions[] = {
+    {"--help", Words::None, AskForHelp},
+    {"-h", Words::None, AskForHelp},
+    {"--save-dir", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       if (!w.first || w.first->empty()) return Refuse(error, w.needs("a directory"));
+       r.o.saveDir = *w.first;
+       r.o.saveDirGiven = true;
+       return true;
+     }},
+    {"--column", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       if (!w.first) return Refuse(error, w.needs("ten skills separated by commas"));
+       r.o.column = ParseColumn(*w.first, error);
+       return r.o.column.has_value();
+     }},
+    {"--stage", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       if (!w.first) return Refuse(error, w.needs("a stage 1..17 or all"));
+       if (*w.first == "all") {
+         r.o.stage = 0;
+         return true;
+       }
+       const auto n = countIn(w, 1, 17, "a stage from 1 to 17 (17 is the extra stage) or all", error);
+       if (!n) return false;
+       r.o.stage = static_cast<int>(*n);
+       return true;
+     }},
+    {"--battles", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       const auto n = countIn(w, 1, kMaxBattles, "a number from 1 to " + std::to_string(kMaxBattles), error);
+       if (!n) return false;
+       r.o.battles = *n;
+       r.battlesGiven = true;
+       return true;
+     }},
+    {"--seed", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       const auto n = w.first ? ParseSeed(*w.first) : std::nullopt;
+       if (!n) return Refuse(error, w.takes("a whole number from 0"));
+       r.o.seed = *n;
+       return true;
+     }},
+    {"--threads", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       const auto n = countIn(w, 1, kMaxThreads, "a number from 1 to " + std::to_string(kMaxThreads), error);
+       if (!n) return false;
+       r.o.threads = static_cast<int>(*n);
+       return true;
+     }},
+    {"--plot", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       if (!w.first || w.first->empty()) return Refuse(error, w.needs("a file name"));
+       r.o.plotPath = *w.first;
+       return true;
+     }},
+    {"--json", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       if (!w.first || w.first->empty()) return Refuse(error, w.needs("a file name"));
+       r.o.jsonPath = *w.first;
+       return true;
+     }},
+    {"--policy", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       if (w.first == "opponent") r.o.policy = LabPolicy::Opponent;
+       else if (w.first == "random") r.o.policy = LabPolicy::Random;
+       else return Refuse(error, w.takes("opponent or random"));
+       return true;
+     }},
+    {"--export-battle", Words::Two,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       const auto n = w.first ? wholeNumber(*w.first) : std::nullopt;
+       if (!n || *n < 1 || !w.second || w.second->empty())
+         return Refuse(error, "--export-battle needs a battle number from 1 and a file name");
+       r.o.exportBattle = *n;
+       r.o.exportPath = *w.second;
+       if (r.o.mode == LabMode::Run) r.o.mode = LabMode::Export;
+       return true;
+     }},
+    {"--budget", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       const auto n = w.first ? seconds(*w.first) : std::nullopt;
+       if (!n || *n <= 0 || *n > 7 * 24 * 3600) return Refuse(error, "--budget takes a number of seconds above 0");
+       r.o.budgetSeconds = *n;
+       r.budgetGiven = true;
+       return true;
+     }},
+    {"--evaluations", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       const auto n = w.first ? wholeNumber(*w.first) : std::nullopt;
+       if (!n || *n < 1 || *n > kMaxBattles)
+         return Refuse(error, "--evaluations takes a number of columns from 1 to " + std::to_string(kMaxBattles));
+       r.o.evaluations = *n;
+       return true;
+     }},
+    {"suggest", Words::None,
+     [](Reading&, const OptionWords&, std::string& error) {
+       return Refuse(error, "suggest comes right after lab: zalmoa lab suggest --stage K");
+     }},
+};
+
+const OptionRow* optionNamed(std::string_view arg) {
+  for (const OptionRow& row : kOptions) {
+    if (arg == row.name) return &row;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::optional<LabOptions> ParseLabOptions(std::span<const std::string_view> args, std::string& error) {
-  LabOptions o;
-  bool battlesGiven = false, budgetGiven = false;
+  Reading r;
+  LabOptions& o = r.o;
   std::size_t i = 0;
   if (!args.empty() && args[0] == "suggest") {
     o.mode = LabMode::Suggest;
@@ -41,94 +198,25 @@ std::optional<LabOptions> ParseLabOptions(std::span<const std::string_view> args
     return std::nullopt;
   };
   for (; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    const auto value = [&]() -> std::optional<std::string_view> {
+    const OptionRow* option = optionNamed(args[i]);
+    if (!option) return fail("unknown option " + std::string(args[i]));
+    OptionWords w{args[i], {}, {}};
+    const auto next = [&]() -> std::optional<std::string_view> {
       if (i + 1 >= args.size()) return std::nullopt;
       return args[++i];
     };
-    const auto needs = [&](std::string_view what) { return std::string(arg) + " needs " + std::string(what); };
-    if (arg == "--help" || arg == "-h") {
-      o.mode = LabMode::Help;
-      return o;
-    } else if (arg == "--save-dir") {
-      const auto v = value();
-      if (!v || v->empty()) return fail(needs("a directory"));
-      o.saveDir = *v;
-      o.saveDirGiven = true;
-    } else if (arg == "--column") {
-      const auto v = value();
-      if (!v) return fail(needs("ten skills separated by commas"));
-      o.column = ParseColumn(*v, error);
-      if (!o.column) return std::nullopt;
-    } else if (arg == "--stage") {
-      const auto v = value();
-      if (!v) return fail(needs("a stage 1..17 or all"));
-      if (*v == "all") {
-        o.stage = 0;
-        continue;
-      }
-      const auto n = wholeNumber(*v);
-      if (!n || *n < 1 || *n > 17) return fail("--stage takes a stage from 1 to 17 (17 is the extra stage) or all, not " + std::string(*v));
-      o.stage = static_cast<int>(*n);
-    } else if (arg == "--battles") {
-      const auto v = value();
-      const auto n = v ? wholeNumber(*v) : std::nullopt;
-      if (!n || *n < 1 || *n > kMaxBattles)
-        return fail("--battles takes a number from 1 to " + std::to_string(kMaxBattles) + (v ? ", not " + std::string(*v) : ""));
-      o.battles = *n;
-      battlesGiven = true;
-    } else if (arg == "--seed") {
-      const auto v = value();
-      const auto n = v ? ParseSeed(*v) : std::nullopt;
-      if (!n) return fail("--seed takes a whole number from 0" + (v ? ", not " + std::string(*v) : std::string()));
-      o.seed = *n;
-    } else if (arg == "--threads") {
-      const auto v = value();
-      const auto n = v ? wholeNumber(*v) : std::nullopt;
-      if (!n || *n < 1 || *n > kMaxThreads)
-        return fail("--threads takes a number from 1 to " + std::to_string(kMaxThreads) + (v ? ", not " + std::string(*v) : ""));
-      o.threads = static_cast<int>(*n);
-    } else if (arg == "--plot" || arg == "--json") {
-      const auto v = value();
-      if (!v || v->empty()) return fail(needs("a file name"));
-      (arg == "--plot" ? o.plotPath : o.jsonPath) = *v;
-    } else if (arg == "--policy") {
-      const auto v = value();
-      if (v && *v == "opponent") o.policy = LabPolicy::Opponent;
-      else if (v && *v == "random") o.policy = LabPolicy::Random;
-      else return fail("--policy takes opponent or random" + (v ? ", not " + std::string(*v) : std::string()));
-    } else if (arg == "--export-battle") {
-      const auto v = value();
-      const auto n = v ? wholeNumber(*v) : std::nullopt;
-      const auto file = n ? value() : std::nullopt;
-      if (!n || *n < 1 || !file || file->empty()) return fail("--export-battle needs a battle number from 1 and a file name");
-      o.exportBattle = *n;
-      o.exportPath = *file;
-      if (o.mode == LabMode::Run) o.mode = LabMode::Export;
-    } else if (arg == "--budget") {
-      const auto v = value();
-      const auto n = v ? seconds(*v) : std::nullopt;
-      if (!n || *n <= 0 || *n > 7 * 24 * 3600) return fail("--budget takes a number of seconds above 0");
-      o.budgetSeconds = *n;
-      budgetGiven = true;
-    } else if (arg == "--evaluations") {
-      const auto v = value();
-      const auto n = v ? wholeNumber(*v) : std::nullopt;
-      if (!n || *n < 1 || *n > kMaxBattles) return fail("--evaluations takes a number of columns from 1 to " + std::to_string(kMaxBattles));
-      o.evaluations = *n;
-    } else if (arg == "suggest") {
-      return fail("suggest comes right after lab: zalmoa lab suggest --stage K");
-    } else {
-      return fail("unknown option " + std::string(arg));
-    }
+    if (option->words != Words::None) w.first = next();
+    if (option->words == Words::Two && w.first) w.second = next();
+    if (!option->set(r, w, error)) return std::nullopt;
+    if (o.mode == LabMode::Help) return o;  // the usage, whatever else the line says
   }
   const bool suggest = o.mode == LabMode::Suggest;
   if (suggest && o.stage == 0) return fail("suggest needs one stage: --stage K");
   if (suggest && o.exportBattle != 0) return fail("--export-battle belongs to a run, not to suggest");
-  if (!suggest && (budgetGiven || o.evaluations != 0)) return fail("--budget and --evaluations belong to suggest");
+  if (!suggest && (r.budgetGiven || o.evaluations != 0)) return fail("--budget and --evaluations belong to suggest");
   if (o.mode == LabMode::Export) {
     if (o.stage == 0) return fail("--export-battle needs one stage: --stage K");
-    if (battlesGiven && o.exportBattle > o.battles)
+    if (r.battlesGiven && o.exportBattle > o.battles)
       return fail("--export-battle " + std::to_string(o.exportBattle) + " is beyond the " + std::to_string(o.battles) + " battles of the run");
     if (!o.plotPath.empty() || !o.jsonPath.empty()) return fail("--export-battle plays one battle; --plot and --json belong to a run");
   }

@@ -9,18 +9,17 @@
 #include <mutex>
 #include <thread>
 
+#include "catalogue/split_mix.h"
+
 namespace zalmoa::lab {
 
 std::string_view policyName(LabPolicy policy) { return policy == LabPolicy::Opponent ? "opponent" : "random"; }
 
 std::uint64_t battleSeed(std::uint64_t runSeed, int stage, long index) {
-  // splitmix64 over the three numbers: neighbouring battles get unrelated streams.
-  std::uint64_t z = runSeed + 0x9E3779B97F4A7C15ull * (static_cast<std::uint64_t>(stage) * 0x100000000ull +
-                                                        static_cast<std::uint64_t>(index) + 1);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  return z & 0x7FFFFFFFFFFFFFFFull;
+  // The draw of SplitMix's sequence from runSeed that the stage and index number: neighbouring
+  // battles get unrelated streams.
+  const std::uint64_t draw = static_cast<std::uint64_t>(stage) * 0x100000000ull + static_cast<std::uint64_t>(index) + 1;
+  return splitMixed(runSeed + kSplitMixStep * draw) & 0x7FFFFFFFFFFFFFFFull;
 }
 
 std::vector<PlayBattle> MakePlayers(const MakeBattlePlayer& makePlayer, int threads) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "catalogue/split_mix.h"
 #include "lab/lab_runner.h"
 
 namespace zalmoa::lab {
@@ -12,10 +13,7 @@ class SearchDraws {
  public:
   explicit SearchDraws(std::uint64_t seed) : state_(seed ^ 0x51A6E57C01u) {}
   std::size_t below(std::size_t n) {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<std::size_t>((z ^ (z >> 31)) % n);
+    return static_cast<std::size_t>(SplitMixNext(state_) % n);
   }
   template <typename T>
   void Shuffle(std::vector<T>& items) {

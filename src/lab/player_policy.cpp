@@ -18,15 +18,12 @@
 #include <algorithm>
 
 #include "battle/rules/rules.h"
+#include "catalogue/split_mix.h"
 
 namespace zalmoa::lab {
 namespace {
 
 bool isPumpRow(SkillId skill) { return skill == ShockWave || skill == Sunshine || skill == Catfish; }
-
-bool isPrecious(SkillId skill) {
-  return skill == Salvage || skill == Shining || skill == DarkMatango || skill == Ichimokuren || skill == DragonBreath;
-}
 
 bool isOblivion(SkillId skill) { return skill == ElixirOfOblivion || skill == BulletOfOblivion; }
 
@@ -74,11 +71,7 @@ PlayerPolicy::PlayerPolicy() { legal_.reserve(128); }
 PlayerPolicy::~PlayerPolicy() = default;
 
 int PlayerPolicy::below(int n) {
-  std::uint64_t z = (draws_ += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  z ^= z >> 31;
-  return static_cast<int>((z >> 11) % static_cast<std::uint64_t>(n));
+  return static_cast<int>((SplitMixNext(draws_) >> 11) % static_cast<std::uint64_t>(n));
 }
 
 void PlayerPolicy::BeginBattle(LabPolicy kind, std::uint64_t seed) {

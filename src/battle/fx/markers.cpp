@@ -8,7 +8,7 @@ namespace {
 constexpr int kHitMarkTile = 3;  // sheet a, plus step2Slow
 constexpr int kHitMarkGone = -50;  // at or left of this the marker is parked off screen
 constexpr int kThinkingParksMarkAt = 6, kThinkingMarkX = -100;
-constexpr int kAfterHitParksMarkAt = 11, kAfterHitMarkX = -500;
+constexpr int kAfterHitParksMarkAt = 11;
 constexpr int kHitPoseEnds = 71;
 
 constexpr int kNumberRisesTo = 160;  // once above this the number is parked
@@ -35,7 +35,7 @@ bool isOpponentActionPhase(BattlePhase phase) {
 
 void ParkHitMarkerAfterTheAction(const BattleState& b, BattleFx& fx) {
   if (b.phase == BattlePhase::OpponentThinking && b.phaseTimer >= kThinkingParksMarkAt) fx.hitMarkX = kThinkingMarkX;
-  if (b.phase == BattlePhase::OpponentAfterHit && b.phaseTimer >= kAfterHitParksMarkAt) fx.hitMarkX = kAfterHitMarkX;
+  if (b.phase == BattlePhase::OpponentAfterHit && b.phaseTimer >= kAfterHitParksMarkAt) fx.hitMarkX = kOffScreenX;
 }
 
 // The hit pose shows while the timer runs from 1 to 70; the portraits have already read it.

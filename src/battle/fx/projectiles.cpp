@@ -9,7 +9,6 @@
 namespace zalmoa::fx {
 namespace {
 
-constexpr int kOpponentShotWaits = 9;  // frames before the opponent's shot leaves its portrait
 constexpr int kChainEndsAtX = 545;
 
 struct RockRow {

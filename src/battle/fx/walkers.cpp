@@ -13,7 +13,6 @@ constexpr int kOpponentLeaveShift = 520;
 constexpr int kLeaveStep = 3;
 constexpr int kOpponentLeaveEnds = 61;
 constexpr int kPlayerLeaveGoneBelow = -100;  // a 100 px sprite left of this shows nothing
-constexpr int kHitMarkAway = -500;
 
 struct WalkerRow {
   int tile;  // sheet d; plus step2 on the way in
@@ -64,7 +63,7 @@ void StepWalkingOut(const FxView& view, const WalkerRow& walker) {
   x += kLeaveStep;
   if (x < kOpponentLeaveEnds) return;
   x = 0;
-  fx.hitMarkX = kHitMarkAway;
+  fx.hitMarkX = kOffScreenX;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 namespace zalmoa {
 namespace {
 
+constexpr int kOpponentStarRepeatEndsAt = 21;
+
 using Accepts = bool (*)(const Duel& duel);
 
 constexpr bool any(const Duel&) { return true; }
@@ -96,7 +98,7 @@ void StepBlockedTurnPass(Duel& duel) {
       return;
     }
   }
-  if (++b.blockedTimer < 51) return;
+  if (++b.blockedTimer < kThinkingEndsAt) return;
   b.blockedTimer = 0;
   EnterPhase(b, BattlePhase::PlayerTurnEnd);
 }
@@ -113,7 +115,9 @@ void StepRepeatPhases(Duel& duel, RuleEnv& env) {
     EnterPhase(b, BattlePhase::OpponentCommand);
   }
   if (b.phase == BattlePhase::PlayerStarRepeat) EnterPhase(b, BattlePhase::PlayerHeal);
-  if (b.phase == BattlePhase::OpponentStarRepeat && ++b.phaseTimer >= 21) EnterPhase(b, BattlePhase::OpponentHeal);
+  if (b.phase == BattlePhase::OpponentStarRepeat && ++b.phaseTimer >= kOpponentStarRepeatEndsAt) {
+    EnterPhase(b, BattlePhase::OpponentHeal);
+  }
 }
 
 namespace {

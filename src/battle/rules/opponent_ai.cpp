@@ -308,11 +308,11 @@ bool isIdleNull(const Duel& duel, SkillId skill) {
   return element != E::None && duel.player.countOf(element) == 0;
 }
 
+}  // namespace
+
 bool isPrecious(SkillId skill) {
   return skill == Salvage || skill == Shining || skill == DarkMatango || skill == Ichimokuren || skill == DragonBreath;
 }
-
-}  // namespace
 
 // Which of its own rows the opponent gives up. Each later step that finds a row replaces the
 // earlier pick; within a step the lowest row on screen wins.

@@ -7,6 +7,13 @@
 namespace zalmoa {
 namespace {
 
+constexpr int kOpponentMoonlightEndsAt = 29;
+constexpr int kOpponentMagesHeartEndsAt = 20;
+constexpr int kSacrificeAt = 4;  // ElixirOfOblivion and BulletOfOblivion give up a row
+constexpr int kOpponentElixirEndsAt = 50;
+constexpr int kOpponentBulletEndsAt = 5;
+constexpr int kOpponentAfterHitEndsAt = 51;
+
 bool firstFrame(BattleState& b) { return b.phaseTimer++ == 0; }
 
 CommandSlot& opponentRowInUse(Duel& duel) {
@@ -28,13 +35,13 @@ void StepOpponentShot(Duel& duel, RuleEnv& env, bool paysAtHit) {
   }
   b.companionX -= 2;
   if (b.currentSkill == Thunder) b.shotX -= 12;
-  if (b.phaseTimer >= 10) {
+  if (b.phaseTimer > kOpponentShotWaits) {
     b.shotX -= 14;
     b.rockY += 10;
   }
   if (b.shotX >= kPlayerPortraitX) return;
 
-  b.shotX = -500;
+  b.shotX = kOffScreenX;
   ResolveHit(duel, env, Side::Opponent);
   b.opponentHitLanded = 1;
   if (!paysAtHit) {
@@ -43,13 +50,7 @@ void StepOpponentShot(Duel& duel, RuleEnv& env, bool paysAtHit) {
   }
   CommandSlot& slot = opponentRowInUse(duel);
   slot.ap -= 1;
-  if (b.currentSkill == LifeDrain && b.nullifiedBy == Element::None) {
-    EnterPhase(b, BattlePhase::OpponentDrain);
-  } else if (b.currentSkill == Thunder && slot.ap >= 1 && b.nullifiedBy != Element::Electric) {
-    EnterPhase(b, BattlePhase::OpponentThunderRepeat);
-  } else {
-    EnterPhase(b, BattlePhase::OpponentAfterHit);
-  }
+  EnterPhaseAfterHit(b, Side::Opponent, slot.ap);
 }
 
 void StepOpponentDrain(Duel& duel) {
@@ -79,7 +80,7 @@ void StepOpponentHeal(Duel& duel, RuleEnv& env) {
 void StepOpponentMoonlight(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentMoonlight) return;
-  if (++b.phaseTimer < 29) return;
+  if (++b.phaseTimer < kOpponentMoonlightEndsAt) return;
   opponentRowInUse(duel).ap -= 1;
   ApplyMoonlight(duel, env, Side::Opponent);
   EnterPhase(b, BattlePhase::OpponentTurnEnd);
@@ -89,7 +90,7 @@ void StepOpponentMagesHeart(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentMagesHeart) return;
   if (firstFrame(b)) b.opponentTarget = opponentMagesHeartTarget(duel, env);
-  if (b.phaseTimer < 20) return;
+  if (b.phaseTimer < kOpponentMagesHeartEndsAt) return;
   ApplyMagesHeart(duel, env, Side::Opponent, b.opponentTarget, b.opponentRow + 1);
   EnterPhase(b, BattlePhase::OpponentTurnEnd);
 }
@@ -99,29 +100,29 @@ void StepOpponentElixir(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentElixir) return;
   ++b.phaseTimer;
-  if (b.phaseTimer == 4) {
+  if (b.phaseTimer == kSacrificeAt) {
     Sacrifice(duel, Side::Opponent, ChooseSacrifice(duel, env));
     ApplyHeal(duel, env, Side::Opponent, 18);
   }
-  if (b.phaseTimer >= 50) EnterPhase(b, BattlePhase::OpponentTurnEnd);
+  if (b.phaseTimer >= kOpponentElixirEndsAt) EnterPhase(b, BattlePhase::OpponentTurnEnd);
 }
 
 void StepOpponentBullet(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentBullet) return;
   ++b.phaseTimer;
-  if (b.phaseTimer == 4) {
+  if (b.phaseTimer == kSacrificeAt) {
     Sacrifice(duel, Side::Opponent, ChooseSacrifice(duel, env));
     b.pendingPower = 15;
     b.pendingElement = Element::Magic;
   }
-  if (b.phaseTimer >= 5) EnterPhase(b, BattlePhase::OpponentBulletShot);
+  if (b.phaseTimer >= kOpponentBulletEndsAt) EnterPhase(b, BattlePhase::OpponentBulletShot);
 }
 
 void StepOpponentShuffle(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentShuffle) return;
-  if (++b.phaseTimer < 21) return;
+  if (++b.phaseTimer < kShuffleEndsAt) return;
   ApplyShuffle(duel, env, Side::Player);
   opponentRowInUse(duel).ap -= 1;
   EnterPhase(b, BattlePhase::OpponentTurnEnd);
@@ -131,7 +132,7 @@ void StepOpponentShuffle(Duel& duel, RuleEnv& env) {
 void StepOpponentAfterHit(Duel& duel) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentAfterHit) return;
-  if (++b.phaseTimer < 51) return;
+  if (++b.phaseTimer < kOpponentAfterHitEndsAt) return;
   if (b.commandKind == CommandKind::Attack && b.pendingElement == Element::Fire) ++b.fireActivations;
   if (b.commandKind == CommandKind::Attack && b.pendingElement == Element::Ice) ++b.iceActivations;
   EnterPhase(b, BattlePhase::OpponentTurnEnd);
@@ -144,7 +145,7 @@ void StepOpponentThinking(Duel& duel) {
   if (b.phase != BattlePhase::OpponentThinking) return;
   duel.player.fireSealed = 0;
   duel.player.iceSealed = 0;
-  if (++b.phaseTimer < 51) return;
+  if (++b.phaseTimer < kThinkingEndsAt) return;
   const int row = ChooseOpponentCommand(duel);
   if (row == kPass) {
     EnterPhase(b, BattlePhase::OpponentTurnEnd);

@@ -7,6 +7,13 @@
 namespace zalmoa {
 namespace {
 
+constexpr int kPlayerMoonlightEndsAt = 30;
+constexpr int kMagesHeartEndsAt = 47;
+constexpr int kLanternEndsAt = 50;
+constexpr int kPlayerAfterHitEndsAt = 6;
+constexpr int kFlashBeatEndsAt = 21;  // either side's pause after FlashBeat's destruction
+constexpr int kFieldStrikesAt = 30;
+
 bool firstFrame(BattleState& b) { return b.phaseTimer++ == 0; }
 
 CommandSlot& rowInUse(Duel& duel) { return duel.player.row(std::clamp(duel.battle.selectedRow, 1, kRowCount)); }
@@ -33,16 +40,9 @@ void StepPlayerAttack(Duel& duel, RuleEnv& env) {
   b.rockY += 10;
   if (b.shotX <= kOpponentPortraitX) return;
 
-  b.shotX = -500;
+  b.shotX = kOffScreenX;
   ResolveHit(duel, env, Side::Player);
-  const bool cancelled = b.nullifiedBy != Element::None;
-  if (b.currentSkill == LifeDrain && !cancelled) {
-    EnterPhase(b, BattlePhase::PlayerDrain);
-  } else if (b.currentSkill == Thunder && b.nullifiedBy != Element::Electric && rowInUse(duel).ap >= 1) {
-    EnterPhase(b, BattlePhase::PlayerThunderRepeat);
-  } else {
-    EnterPhase(b, BattlePhase::PlayerAfterHit);
-  }
+  EnterPhaseAfterHit(b, Side::Player, rowInUse(duel).ap);
 }
 
 void StepPlayerDrain(Duel& duel) {
@@ -75,7 +75,7 @@ void StepPlayerHeal(Duel& duel, RuleEnv& env) {
 void StepPlayerMoonlight(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::PlayerMoonlight) return;
-  if (++b.phaseTimer < 30) return;
+  if (++b.phaseTimer < kPlayerMoonlightEndsAt) return;
   ApplyMoonlight(duel, env, Side::Player);
   EnterPhase(b, BattlePhase::PlayerTurnEnd);
 }
@@ -98,7 +98,7 @@ void StepPlayerSlotTarget(Duel& duel, RuleEnv& env) {
     EnterPhase(b, BattlePhase::PlayerAttack);
     return;
   }
-  if (entering) b.middleColumnX = 340;
+  if (entering) b.middleColumnX = kMiddleColumnHome;
   if (b.middleColumnX >= 1) {
     b.middleColumnX -= 12;
     if (b.middleColumnX < 1) {
@@ -106,9 +106,9 @@ void StepPlayerSlotTarget(Duel& duel, RuleEnv& env) {
       ApplyMagesHeart(duel, env, Side::Player, b.targetRow, b.selectedRow);
     }
   }
-  if (b.phaseTimer < 47) return;
+  if (b.phaseTimer < kMagesHeartEndsAt) return;
   // Back where the next choice expects it, or its rows would lie over the player's own.
-  b.middleColumnX = 340;
+  b.middleColumnX = kMiddleColumnHome;
   EnterPhase(b, BattlePhase::PlayerTurnEnd);
 }
 
@@ -116,7 +116,7 @@ void StepPlayerShuffle(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   const bool own = b.phase == BattlePhase::PlayerShuffleOwn;
   if (!own && b.phase != BattlePhase::PlayerShuffleOpponent) return;
-  if (++b.phaseTimer < 21) return;
+  if (++b.phaseTimer < kShuffleEndsAt) return;
   ApplyShuffle(duel, env, own ? Side::Player : Side::Opponent);
   EnterPhase(b, BattlePhase::PlayerTurnEnd);
 }
@@ -134,7 +134,7 @@ void StepLantern(Duel& duel, RuleEnv& env, BattlePhase phase, BattlePhase next) 
   }
   b.stripAX = std::min(b.stripAX + 12, 480);
   b.stripBX = std::max(b.stripBX - 12, 0);
-  if (b.phaseTimer < 50) return;
+  if (b.phaseTimer < kLanternEndsAt) return;
   b.stripAX = b.stripBX = -200;
   ApplyLantern(duel);
   EnterPhase(b, next);
@@ -152,13 +152,19 @@ void StepPlayerActionPhases(Duel& duel, RuleEnv& env) {
 
 void StepPlayerAfterHitTimer(Duel& duel) {
   BattleState& b = duel.battle;
-  if (b.phase == BattlePhase::PlayerAfterHit && ++b.phaseTimer >= 6) EnterPhase(b, BattlePhase::PlayerTurnEnd);
+  if (b.phase == BattlePhase::PlayerAfterHit && ++b.phaseTimer >= kPlayerAfterHitEndsAt) {
+    EnterPhase(b, BattlePhase::PlayerTurnEnd);
+  }
 }
 
 void StepFlashBeatPauses(Duel& duel) {
   BattleState& b = duel.battle;
-  if (b.phase == BattlePhase::PlayerFlashBeat && ++b.phaseTimer >= 21) EnterPhase(b, BattlePhase::PlayerTurnEnd);
-  if (b.phase == BattlePhase::OpponentFlashBeat && ++b.phaseTimer >= 21) EnterPhase(b, BattlePhase::OpponentAfterHit);
+  if (b.phase == BattlePhase::PlayerFlashBeat && ++b.phaseTimer >= kFlashBeatEndsAt) {
+    EnterPhase(b, BattlePhase::PlayerTurnEnd);
+  }
+  if (b.phase == BattlePhase::OpponentFlashBeat && ++b.phaseTimer >= kFlashBeatEndsAt) {
+    EnterPhase(b, BattlePhase::OpponentAfterHit);
+  }
 }
 
 namespace {
@@ -175,7 +181,7 @@ void StepField(Duel& duel, RuleEnv& env) {
   b.shotX -= 8;
   b.shotX2 += 14;
   b.shotY = std::min(b.shotY + 10, kPortraitY);
-  if (b.phaseTimer < 30) return;
+  if (b.phaseTimer < kFieldStrikesAt) return;
   const Side caster = player ? Side::Player : Side::Opponent;
   if (b.currentSkill == Inferno) ApplyInferno(duel, env, caster);
   else ApplyTempest(duel, env, caster);

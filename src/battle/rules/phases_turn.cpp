@@ -8,6 +8,9 @@
 namespace zalmoa {
 namespace {
 
+constexpr int kCoinTossAt = 11;
+constexpr int kChangedRowsShowFor = 26;
+
 // A cancelled hit's mark stays on the defender until the attacker's next turn begins. The icons
 // over the portraits are the effects' own: told of every turn start, they also take down those a
 // field attack left on both sides.
@@ -110,7 +113,7 @@ int countUnusableRows(const Combatant& player) {
 void StepOpening(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::Opening) return;
-  if (++b.openingTimer < 11) return;
+  if (++b.openingTimer < kCoinTossAt) return;
   const bool opponentFirst = env.Random(1) == 0;  // the coin toss
   b.opponentFirst = opponentFirst ? 1 : 0;
   EnterPhase(b, opponentFirst ? BattlePhase::OpponentUpkeep : BattlePhase::PlayerUpkeep);
@@ -196,7 +199,7 @@ void StepChangedRowsTimer(Duel& duel) {
     for (const int mark : side->changedRows) anyMark = anyMark || mark != 0;
   }
   if (!anyMark) return;
-  if (++b.changedRowsTimer < 26) return;
+  if (++b.changedRowsTimer < kChangedRowsShowFor) return;
   b.changedRowsTimer = 0;
   duel.player.changedRows.fill(0);
   duel.opponent.changedRows.fill(0);

@@ -8,6 +8,10 @@
 namespace zalmoa {
 namespace {
 
+// SnakeHeart's delayed heal: the timer starts at 2 and the heal lands when it reaches 16.
+constexpr int kSnakeHealStarts = 2;
+constexpr int kSnakeHealLandsAt = 16;
+
 struct Hit {
   Duel& duel;
   RuleEnv& env;
@@ -84,7 +88,7 @@ void MarkHitOn(RuleEnv& env, Side defender) {
 
 }  // namespace
 
-void StartSnakeHeal(Combatant& holder) { holder.snakeTimer = 2; }
+void StartSnakeHeal(Combatant& holder) { holder.snakeTimer = kSnakeHealStarts; }
 
 void LaunchHit(Duel& duel, Side attacker) {
   BattleState& b = duel.battle;
@@ -107,7 +111,7 @@ void ResolveHit(Duel& duel, RuleEnv& env, Side attacker) {
   if (cancelled) b.hitDamage = 0;
   if (!cancelled && hit.target.has(SevenStars)) b.hitDamage = 7;
   // A damaging hit starts the attacker's SnakeHeart heal; a harmless one calls a pending heal off.
-  if (hit.user.has(SnakeHeart)) hit.user.snakeTimer = b.hitDamage >= 1 ? 2 : 0;
+  if (hit.user.has(SnakeHeart)) hit.user.snakeTimer = b.hitDamage >= 1 ? kSnakeHealStarts : 0;
   if (attacker == Side::Player) {
     if (b.pendingElement == Element::Fire) ++b.fireActivations;
     if (b.pendingElement == Element::Ice) ++b.iceActivations;
@@ -125,10 +129,21 @@ void ResolveHit(Duel& duel, RuleEnv& env, Side attacker) {
   if (defender == Side::Opponent && b.hitDamage >= 1) env.Show(Mark::OpponentHitPose, defender);
 }
 
+void EnterPhaseAfterHit(BattleState& b, Side attacker, int rowAp) {
+  const bool player = attacker == Side::Player;
+  if (b.currentSkill == LifeDrain && b.nullifiedBy == Element::None) {
+    EnterPhase(b, player ? BattlePhase::PlayerDrain : BattlePhase::OpponentDrain);
+  } else if (b.currentSkill == Thunder && b.nullifiedBy != Element::Electric && rowAp >= 1) {
+    EnterPhase(b, player ? BattlePhase::PlayerThunderRepeat : BattlePhase::OpponentThunderRepeat);
+  } else {
+    EnterPhase(b, player ? BattlePhase::PlayerAfterHit : BattlePhase::OpponentAfterHit);
+  }
+}
+
 void StepSnakeHeartTimers(Duel& duel, RuleEnv& env) {
   for (Combatant* holder : {&duel.player, &duel.opponent}) {
-    if (holder->snakeTimer < 2) continue;
-    if (++holder->snakeTimer < 16) continue;
+    if (holder->snakeTimer < kSnakeHealStarts) continue;
+    if (++holder->snakeTimer < kSnakeHealLandsAt) continue;
     holder->snakeTimer = 0;
     if (holder->life < 1) continue;
     holder->life += 1;

@@ -86,6 +86,9 @@ bool StepForecast(Duel& duel, RuleEnv& env);
 // ---- hits (resolve_hit.cpp)
 void LaunchHit(Duel& duel, Side attacker);
 void ResolveHit(Duel& duel, RuleEnv& env, Side attacker);
+// What follows a landed hit: a LifeDrain that was not nullified drains, a Thunder that no Electric
+// skill stopped strikes again while its row has AP left, anything else pauses after the hit.
+void EnterPhaseAfterHit(BattleState& battle, Side attacker, int rowAp);
 void StartSnakeHeal(Combatant& holder);
 void StepSnakeHeartTimers(Duel& duel, RuleEnv& env);
 void StepFlashBeatDestruction(Duel& duel);
@@ -111,6 +114,7 @@ int opponentMagesHeartTarget(const Duel& duel, RuleEnv& env);
 inline constexpr int kPass = 0;
 int ChooseOpponentCommand(Duel& duel);       // row 1..10, or kPass
 int ChooseSacrifice(Duel& duel, RuleEnv& env);  // row 1..10, or 0 for none
+bool isPrecious(SkillId skill);                 // a skill the sacrifice never gives up
 void ScoreOpponentRows(Duel& duel, std::array<int, kRowCount>& slotScore);
 
 // ---- the player's input (player_input.cpp)
@@ -135,6 +139,13 @@ void DispatchOpponentNonAttack(Duel& duel);
 void StepFlashBeatPauses(Duel& duel);
 void StepLantern(Duel& duel, RuleEnv& env, BattlePhase phase, BattlePhase next);
 void StepPlayerAfterHitTimer(Duel& duel);
+// The opponent chooses its command on this frame of its thinking; a player left with nothing usable
+// waits as long before the turn passes by itself.
+inline constexpr int kThinkingEndsAt = 51;
+// The opponent's shot waits this many frames at its portrait before it flies.
+inline constexpr int kOpponentShotWaits = 9;
+// Either side's shuffle rearranges its column on this frame and ends.
+inline constexpr int kShuffleEndsAt = 21;
 void StepPlayerActionPhases(Duel& duel, RuleEnv& env);
 void StepSharedEffectPhases(Duel& duel, RuleEnv& env);
 void StepOpponentThinking(Duel& duel);

@@ -61,7 +61,7 @@ void DrawMiddleColumn(const ScreenView& view, Platform& platform) {
 void DrawMagesHeartGain(const ScreenView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
   if (b.phase != BattlePhase::PlayerCommand || b.currentSkill != MagesHeart) return;
-  if (b.middleColumnX != 340 || b.targetRow < 1 || b.targetRow > kRowCount) return;
+  if (b.middleColumnX != kMiddleColumnHome || b.targetRow < 1 || b.targetRow > kRowCount) return;
   const int ap = view.duel.player.row(b.targetRow).ap;
   if (ap < 1 || ap > 100) return;
   const int y = columnRowTextY(b.targetRow);

@@ -33,12 +33,24 @@ TEST(CommandLine, RefusesWhatCannotWork) {
       {{"--save-dir", ""}, "--save-dir"},  // the lock would land at /zalmoa.lock
       {{"--headless", "--record", "r.txt", "s.txt"}, "--record"},
       {{"--seed", "-1"}, "--seed"},
+      {{"--font"}, "--font needs a font file"},
+      {{"--mute", "--check-assets"}, "--check-assets needs a directory"},
+      {{"--lang", "fr"}, "--lang knows ja and en, not fr"},
+      {{"--scale", "big"}, "--scale needs a number, not big"},
+      {{"--headless", "a.txt", "b.txt"}, "more than one script given"},
+      {{"--mute", "-x", "a.txt"}, "unknown option -x"},
+      {{"a.txt"}, "a script runs only with --headless"},
   };
   for (const Case& c : cases) {
     const CommandLine cl = Parse(c.words);
     EXPECT_NE(cl.error.find(c.error), std::string::npos) << c.words[0] << " gave \"" << cl.error << "\"";
   }
   EXPECT_EQ(Parse({"--seed", "3000000000"}).platform.seed, 3000000000u);
+  EXPECT_EQ(Parse({"--mute", "-h"}).mode, Mode::Help);
+  const CommandLine scaled = Parse({"--scale", "40", "--headless", "s.txt"});
+  EXPECT_EQ(scaled.error, "");
+  EXPECT_EQ(scaled.platform.scale, 16);
+  EXPECT_EQ(scaled.script, "s.txt");
 }
 
 // Pictures from elsewhere do not make the working directory the save directory: only a working

@@ -4,15 +4,12 @@
 
 #include <cstdint>
 
+#include "catalogue/split_mix.h"
 #include "lab/lab_battle.h"
 
 namespace zalmoa::lab::testing {
 
-inline std::uint64_t Mix(std::uint64_t z) {
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
+inline std::uint64_t Mix(std::uint64_t z) { return splitMixed(z); }
 
 // A uniform number in [0, 1) from the battle's seed.
 inline double Uniform(std::uint64_t seed) { return static_cast<double>(Mix(seed) >> 11) / 9007199254740992.0; }

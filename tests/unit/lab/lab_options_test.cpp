@@ -33,6 +33,10 @@ TEST(LabOptions, RefusesBadInputWithAClearReason) {
       {{"--seed", "-4"}, "--seed takes a whole number"},
       {{"--policy", "greedy"}, "--policy takes opponent or random, not greedy"},
       {{"--plot"}, "--plot needs a file name"},
+      {{"--json", ""}, "--json needs a file name"},
+      {{"--save-dir"}, "--save-dir needs a directory"},
+      {{"--stage"}, "--stage needs a stage 1..17 or all"},
+      {{"--evaluations", "0"}, "--evaluations takes a number of columns from 1"},
       {{"--export-battle", "0", "b.txt", "--stage", "1"}, "--export-battle needs a battle number from 1"},
       {{"--export-battle", "3", "b.txt"}, "--export-battle needs one stage"},
       {{"--stage", "1", "--battles", "5", "--export-battle", "6", "b.txt"}, "beyond the 5 battles"},
@@ -75,6 +79,10 @@ TEST(LabOptions, ReadsAWholeRunAndASuggestion) {
   EXPECT_EQ(suggest->stage, 5);
   EXPECT_EQ(suggest->evaluations, 30);
   EXPECT_EQ(suggest->battles, kDefaultSuggestBattles);
+
+  const auto help = Parse({"suggest", "--threads", "2", "-h", "--frobnicate"}, error);
+  ASSERT_TRUE(help) << error;
+  EXPECT_EQ(help->mode, LabMode::Help);
 
   const auto exported = Parse({"--stage", "3", "--export-battle", "7", "b.txt"}, error);
   ASSERT_TRUE(exported) << error;
