@@ -49,6 +49,13 @@ CommandLine ParseCommandLine(int argc, char** argv) {
       if (const char* v = value("a file")) cl.recordPath = v;
     } else if (arg == "--replay") {
       if (const char* v = value("a file")) cl.replayPath = v;
+    } else if (arg == "--shots") {
+      if (const char* v = value("a folder")) {
+        cl.shots.folder = v;
+        if (!*v) cl.error = "--shots needs a folder, not an empty name";
+      }
+    } else if (arg == "--trust-script") {
+      cl.shots.trusted = true;
     } else if (arg == "--lang") {
       if (const char* v = value("a language (ja or en)")) {
         cl.language = languageOfCode(v);
@@ -85,6 +92,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (cl.error.empty() && !cl.recordPath.empty() && !cl.replayPath.empty()) cl.error = "--record and --replay exclude each other";
   if (cl.error.empty() && !cl.recordPath.empty() && cl.mode == Mode::Headless)
     cl.error = "--record records a session played in the window; a headless run is already a script";
+  if (cl.error.empty() && cl.mode != Mode::Headless && (!cl.shots.folder.empty() || cl.shots.trusted))
+    cl.error = "--shots and --trust-script are for a headless script's pictures; a replay in the window takes none";
   if (cl.error.empty() && cl.assetDirGiven && cl.platform.assetDir.empty()) cl.error = "--assets needs a directory, not an empty name";
   return cl;
 }
@@ -163,6 +172,12 @@ void PrintUsage() {
       "  --record FILE    play in the window, and write the session to FILE as a headless script\n"
       "  --replay FILE    show a recorded session (or any script's input) in the window\n"
       "  --headless       run SCRIPT without a window and report its expectations\n"
+      "  --shots DIR      put a headless script's pictures (its shot lines) into DIR instead of the\n"
+      "                   working directory. A shot only ever adds a new file there: it never replaces\n"
+      "                   a file, follows a link, climbs out with .. or takes an absolute path, and a\n"
+      "                   recorded session takes pictures only when --shots or --trust-script is given\n"
+      "  --trust-script   let SCRIPT's shot lines name absolute paths and climb out with .. (still\n"
+      "                   never replacing a file); only for scripts you wrote yourself\n"
       "  --list-paths     print every state path a script may set or check\n"
       "  --check-assets DIR  say whether the pictures and sounds in DIR fit the game\n"
       "  --help           show this text\n"

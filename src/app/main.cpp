@@ -120,7 +120,7 @@ int PlayInWindow(CommandLine cl) {
 // script run where the player keeps the game never reads or writes the player's save.
 int RunHeadless(const CommandLine& cl) {
   const Language language = cl.language.value_or(Language::Japanese);
-  if (cl.saveDirGiven) return RunScenario(cl.platform, cl.script.c_str(), language);
+  if (cl.saveDirGiven) return RunScenario(cl.platform, cl.script.c_str(), language, cl.shots);
   std::string pattern = (std::filesystem::temp_directory_path() / "zalmoa-headless-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     std::fprintf(stderr, "zalmoa: cannot make a scratch save directory in %s\n", pattern.c_str());
@@ -128,7 +128,7 @@ int RunHeadless(const CommandLine& cl) {
   }
   PlatformConfig config = cl.platform;
   config.saveDir = pattern;
-  const int result = RunScenario(config, cl.script.c_str(), language);
+  const int result = RunScenario(config, cl.script.c_str(), language, cl.shots);
   std::error_code ignored;
   std::filesystem::remove_all(pattern, ignored);
   return result;

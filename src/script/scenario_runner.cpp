@@ -38,8 +38,8 @@ bool IsPictureDraw(DrawKind kind) {
 
 class ScenarioRunner final : public ScriptPlayer {
  public:
-  ScenarioRunner(const PlatformConfig& config, const char* scriptPath, Language language)
-      : platform_(config), game_(std::make_unique<GameState>()), scriptPath_(scriptPath) {
+  ScenarioRunner(const PlatformConfig& config, const char* scriptPath, Language language, const ShotOptions& shots)
+      : platform_(config), game_(std::make_unique<GameState>()), scriptPath_(scriptPath), shotOptions_(shots) {
     game_->saveFiles = PrepareSaveFiles(config.saveDir);
     game_->language = language;
   }
@@ -57,16 +57,22 @@ class ScenarioRunner final : public ScriptPlayer {
     }
     // A recorded session is someone's play: it shows what happened, it never saves.
     std::string firstLine;
-    if (std::getline(in, firstLine) && IsSessionRecording(firstLine)) game_->saveFiles.writable = false;
+    const bool recording = std::getline(in, firstLine) && IsSessionRecording(firstLine);
+    if (recording) game_->saveFiles.writable = false;
     in.clear();
     in.seekg(0);
     paths_ = CollectStateFields(*game_);
+    std::string error;
+    shots_.emplace(shotOptions_, recording);
+    if (!shots_->Open(error)) {
+      std::fprintf(stderr, "%s: %s\n", scriptPath_, error.c_str());
+      return 2;
+    }
 
     if (!StartUp(*game_, platform_)) {
       std::fprintf(stderr, "%s: the platform could not be initialised\n", scriptPath_);
       return 2;
     }
-    std::string error;
     if (!PlayScript(in, paths_, *this, progress_, error)) {
       std::fprintf(stderr, "%s:%d: script error: %s\n", scriptPath_, progress_.line, error.c_str());
       ShutDown(platform_);
@@ -199,10 +205,7 @@ class ScenarioRunner final : public ScriptPlayer {
 
   bool Shot(const std::string& file, std::string& error) override {
     platform_.RenderFrame();
-    std::string why;
-    if (platform_.SavePng(file.c_str(), why)) return true;
-    error = "cannot write " + file + ": " + why;
-    return false;
+    return shots_->Write(file, [this](int fd, std::string& why) { return platform_.WritePng(fd, why); }, error);
   }
 
   void Dump(std::string_view prefix) override {
@@ -253,6 +256,8 @@ class ScenarioRunner final : public ScriptPlayer {
   HeadlessPlatform platform_;
   std::unique_ptr<GameState> game_;
   const char* scriptPath_;
+  ShotOptions shotOptions_;
+  std::optional<ShotFolder> shots_;  // once the script's first line says whether it is a recording
   std::vector<StateField> paths_;
   ScriptProgress progress_;
   Fingerprint fingerprint_ = Fingerprint::EveryField;  // until the script names its kind
@@ -263,8 +268,8 @@ class ScenarioRunner final : public ScriptPlayer {
 
 }  // namespace
 
-int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language) {
-  ScenarioRunner runner(config, scriptPath, language);
+int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language, const ShotOptions& shots) {
+  ScenarioRunner runner(config, scriptPath, language, shots);
   return runner.Run();
 }
 

@@ -4,10 +4,12 @@
 
 #include "catalogue/language.h"
 #include "platform/platform_config.h"
+#include "script/shot_folder.h"
 
 namespace zalmoa {
 
-int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language = Language::Japanese);
+int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language = Language::Japanese,
+                const ShotOptions& shots = {});
 // Prints every state path scripts may set or check.
 int ListStatePaths();
 

@@ -422,17 +422,17 @@ void SdlPlatform::SaveScreenshot() {
   // A second picture within the same second gets "-2", and so on: one never replaces another. The
   // name is taken by creating the file, so two copies of the game cannot pick the same one.
   std::string path;
-  for (int n = 1; n <= 999; ++n) {
+  int fd = -1;
+  for (int n = 1; n <= 999 && fd < 0; ++n) {
     path = directory + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".png";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      break;
-    }
-    if (errno != EEXIST) break;
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  std::string why;
-  if (SavePng(path.c_str(), why)) {
+  std::string why = fd < 0 ? std::strerror(errno) : "";
+  const bool saved = fd >= 0 && WritePng(fd, why);
+  // A picture cut short is no picture; the file was made just now, by us.
+  if (fd >= 0 && !saved) ::unlink(path.c_str());
+  if (saved) {
     std::printf("zalmoa: saved the screen to %s\n", path.c_str());
     std::fflush(stdout);
     ShowNotice("Saved " + path, kNoticeFrames);
