@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "lab/lab_main.h"
 #include "platform/asset_check.h"
+#include "platform/headless/headless_platform.h"
 #include "script/scenario_runner.h"
 #include "script/session_recording.h"
 #include "script/state_fields.h"
@@ -117,9 +118,11 @@ int PlayInWindow(CommandLine cl) {
 #endif
 
 // A headless run without --save-dir plays in a directory of its own, removed afterwards, so a
-// script run where the player keeps the game never reads or writes the player's save.
+// script run where the player keeps the game never reads or writes the player's save. A signal
+// only asks the run to stop, so a run killed from outside removes that directory too.
 int RunHeadless(const CommandLine& cl) {
   const Language language = cl.language.value_or(Language::Japanese);
+  HeadlessPlatform::CatchStopSignals();
   if (cl.saveDirGiven) return RunScenario(cl.platform, cl.script.c_str(), language, cl.shots);
   std::string pattern = (std::filesystem::temp_directory_path() / "zalmoa-headless-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
@@ -150,7 +153,11 @@ int main(int argc, char** argv) {
     case Mode::Version: std::printf("zalmoa %s\n", ZALMOA_VERSION); return 0;
     case Mode::ListPaths: return ListStatePaths();
     case Mode::CheckAssets: return CheckAssets(cl.platform.assetDir, stdout) ? 0 : 1;
-    case Mode::Headless: return RunHeadless(cl);
+    case Mode::Headless: {
+      const int status = RunHeadless(cl);
+      HeadlessPlatform::EndByStopSignal();
+      return status;
+    }
     case Mode::Play: break;
   }
 #ifdef ZALMOA_NO_SDL

@@ -1,5 +1,6 @@
 #include "script/scenario_runner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -29,6 +30,15 @@ const char* DrawKindName(DrawKind kind) {
     case DrawKind::FontSize: return "font-size";
   }
   return "?";
+}
+
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+  }
 }
 
 bool IsPictureDraw(DrawKind kind) {
@@ -79,6 +89,11 @@ class ScenarioRunner final : public ScriptPlayer {
       return 2;
     }
     ShutDown(platform_);
+    if (const int signal = HeadlessPlatform::stopSignal(); signal != 0) {
+      std::fprintf(stderr, "%s:%d: stopped by %s before the script's end\n", scriptPath_, progress_.line,
+                   SignalName(signal));
+      return 128 + signal;
+    }
     // A script that checks nothing passing would hide a cut-off or wrong file.
     if (progress_.commands == 0) {
       std::fprintf(stderr, "%s: the script holds no command\n", scriptPath_);
@@ -92,6 +107,8 @@ class ScenarioRunner final : public ScriptPlayer {
   void Escape() override { escapeNextFrame_ = true; }
   void Clock(const DateTime& clock) override { platform_.SetClock(clock); }
   void Close() override { platform_.CloseWindow(); }
+  // A signal asked the run to stop: no line after this one is played.
+  bool finished() const override { return HeadlessPlatform::stopSignal() != 0; }
   void Seed(std::uint64_t seed) override { platform_.Reseed(seed); }
 
   bool Frames(int count, std::string& error) override {

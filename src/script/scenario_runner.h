@@ -8,6 +8,8 @@
 
 namespace zalmoa {
 
+// A run asked to stop by a signal (HeadlessPlatform::CatchStopSignals) ends after the frame it is
+// in, says where, and returns 128 + the signal's number, as a shell reports a process it killed.
 int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language = Language::Japanese,
                 const ShotOptions& shots = {});
 // Prints every state path scripts may set or check.

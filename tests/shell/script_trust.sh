@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Scripts and recordings are untrusted input: each bad one ends with status 2 and a line saying
 # why, at once, instead of passing, hanging, allocating without bound, writing half a picture or
-# writing where it was not asked to.
+# writing where it was not asked to; and a run stopped from outside cleans up after itself.
 set -u
 zalmoa="$1"
 work="$2"
@@ -118,4 +118,26 @@ shot_case trusted_replaces txt 2 - 'there already'                       "$home/
 shot_case trusted_absolute txt 0 new.png ''                              "$home/new.png" --trust-script
 shot_case script_new       txt 0 Downloads/shots/new.png ''              shots/./new.png
 
+# A run stopped by SIGTERM, SIGINT or SIGHUP (a closed terminal) ends as if its window closed: it
+# says where it stopped and removes its scratch save folder. The script never checks anything and
+# would run for hours.
+mkdir -p "$work/tmp"
+for _ in $(seq 2000); do echo 'run 1000000'; done > "$work/long.txt"
+set -m  # the game in a process group of its own, so that SIGINT reaches it as from a terminal
+for signal in TERM INT HUP; do
+  TMPDIR="$work/tmp" "$zalmoa" --headless "$work/long.txt" >/dev/null 2>"$work/stop-$signal.err" &
+  game=$!
+  for _ in $(seq 100); do compgen -G "$work/tmp/zalmoa-headless-*" >/dev/null && break; sleep 0.1; done
+  sleep 0.5
+  kill -s "$signal" "$game"
+  for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$game" 2>/dev/null && { kill -KILL "$game"; fail "SIG$signal did not end the run within 10 s"; }
+  wait "$game"
+  status=$?
+  [ "$status" -eq $((128 + $(kill -l "$signal"))) ] || fail "SIG$signal: ended with $status"
+  grep -q "long.txt:[0-9]*: stopped by SIG$signal" "$work/stop-$signal.err" ||
+    fail "SIG$signal: the run did not say where it stopped: $(cat "$work/stop-$signal.err")"
+  [ -z "$(ls -A "$work/tmp")" ] || fail "SIG$signal left $(ls -A "$work/tmp") in TMPDIR"
+done
+set +m
 echo ok
