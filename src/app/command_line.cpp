@@ -58,6 +58,12 @@ constexpr OptionRow kOptions[] = {
     {"--font", {}, "a font file", [](CommandLine& cl, const char* v) { cl.platform.fontFile = v; }},
     {"--record", {}, "a file", [](CommandLine& cl, const char* v) { cl.recordPath = v; }},
     {"--replay", {}, "a file", [](CommandLine& cl, const char* v) { cl.replayPath = v; }},
+    {"--shots", {}, "a folder",
+     [](CommandLine& cl, const char* v) {
+       cl.shots.folder = v;
+       if (!*v) cl.error = "--shots needs a folder, not an empty name";
+     }},
+    {"--trust-script", {}, nullptr, [](CommandLine& cl, const char*) { cl.shots.trusted = true; }},
     {"--lang", {}, "a language (ja or en)",
      [](CommandLine& cl, const char* v) {
        cl.language = languageOfCode(v);
@@ -113,6 +119,8 @@ CommandLine ParseCommandLine(int argc, char** argv) {
   if (cl.error.empty() && !cl.recordPath.empty() && !cl.replayPath.empty()) cl.error = "--record and --replay exclude each other";
   if (cl.error.empty() && !cl.recordPath.empty() && cl.mode == Mode::Headless)
     cl.error = "--record records a session played in the window; a headless run is already a script";
+  if (cl.error.empty() && cl.mode != Mode::Headless && (!cl.shots.folder.empty() || cl.shots.trusted))
+    cl.error = "--shots and --trust-script are for a headless script's pictures; a replay in the window takes none";
   if (cl.error.empty() && cl.assetDirGiven && cl.platform.assetDir.empty()) cl.error = "--assets needs a directory, not an empty name";
   return cl;
 }
@@ -205,6 +213,12 @@ void PrintUsage() {
       "  --record FILE    play in the window, and write the session to FILE as a headless script\n"
       "  --replay FILE    show a recorded session (or any script's input) in the window\n"
       "  --headless       run SCRIPT without a window and report its expectations\n"
+      "  --shots DIR      put a headless script's pictures (its shot lines) into DIR instead of the\n"
+      "                   working directory. A shot only ever adds a new file there: it never replaces\n"
+      "                   a file, follows a link, climbs out with .. or takes an absolute path, and a\n"
+      "                   recorded session takes pictures only when --shots or --trust-script is given\n"
+      "  --trust-script   let SCRIPT's shot lines name absolute paths and climb out with .. (still\n"
+      "                   never replacing a file); only for scripts you wrote yourself\n"
       "  --list-paths     print every state path a script may set or check\n"
       "  --check-assets DIR  say whether the pictures and sounds in DIR fit the game\n"
       "  --help           show this text\n"

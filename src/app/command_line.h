@@ -5,6 +5,7 @@
 
 #include "catalogue/language.h"
 #include "platform/platform_config.h"
+#include "script/shot_folder.h"
 
 namespace zalmoa {
 
@@ -17,6 +18,7 @@ struct CommandLine {
   std::string recordPath;  // --record: write the session as a headless script
   std::string replayPath;  // --replay: play a recorded session in the window
   std::optional<Language> language;  // --lang; unset: the settings file's, else Japanese
+  ShotOptions shots;  // --shots DIR, --trust-script: where a headless script's pictures may go
   bool assetDirGiven = false;
   bool saveDirGiven = false;
   bool scaleGiven = false;  // --scale, 0 (fit the desktop) included

@@ -15,6 +15,7 @@
 #include "app/scenario_runner.h"
 #include "app/session_recording.h"
 #include "app/game_paths.h"
+#include "platform/headless/headless_platform.h"
 
 #ifndef ZALMOA_NO_SDL
 #include "platform/sdl/sdl_platform.h"
@@ -130,10 +131,12 @@ int PlayInWindow(CommandLine cl) {
 #endif
 
 // A headless run without --save-dir plays in a directory of its own, removed afterwards, so a
-// script run where the player keeps the game never reads or writes the player's save.
+// script run where the player keeps the game never reads or writes the player's save. A signal
+// only asks the run to stop, so a run killed from outside removes that directory too.
 int RunHeadless(const CommandLine& cl) {
   const Language language = cl.language.value_or(Language::Japanese);
-  if (cl.saveDirGiven) return RunScenario(cl.platform, cl.script.c_str(), language);
+  HeadlessPlatform::CatchStopSignals();
+  if (cl.saveDirGiven) return RunScenario(cl.platform, cl.script.c_str(), language, cl.shots);
   std::string pattern = (std::filesystem::temp_directory_path() / "zalmoa-headless-XXXXXX").string();
   if (!mkdtemp(pattern.data())) {
     std::fprintf(stderr, "zalmoa: cannot make a scratch save directory in %s\n", pattern.c_str());
@@ -141,7 +144,7 @@ int RunHeadless(const CommandLine& cl) {
   }
   PlatformConfig config = cl.platform;
   config.saveDir = pattern;
-  const int result = RunScenario(config, cl.script.c_str(), language);
+  const int result = RunScenario(config, cl.script.c_str(), language, cl.shots);
   std::error_code ignored;
   std::filesystem::remove_all(pattern, ignored);
   return result;
@@ -163,7 +166,11 @@ int main(int argc, char** argv) {
     case Mode::Version: std::printf("zalmoa %s\n", ZALMOA_VERSION); return 0;
     case Mode::ListPaths: return ListStatePaths();
     case Mode::CheckAssets: return CheckAssets(cl.platform.assetDir, stdout) ? 0 : 1;
-    case Mode::Headless: return RunHeadless(cl);
+    case Mode::Headless: {
+      const int status = RunHeadless(cl);
+      HeadlessPlatform::EndByStopSignal();
+      return status;
+    }
     case Mode::Play: break;
   }
 #ifdef ZALMOA_NO_SDL

@@ -1,5 +1,6 @@
 #include "app/scenario_runner.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -32,6 +33,15 @@ const char* DrawKindName(DrawKind kind) {
   return "?";
 }
 
+const char* SignalName(int signal) {
+  switch (signal) {
+    case SIGTERM: return "SIGTERM";
+    case SIGINT: return "SIGINT";
+    case SIGHUP: return "SIGHUP";
+    default: return "a signal";
+  }
+}
+
 bool IsPictureDraw(DrawKind kind) {
   return kind == DrawKind::Tile || kind == DrawKind::Stretched || kind == DrawKind::Mirrored ||
          kind == DrawKind::Rotated;
@@ -39,8 +49,8 @@ bool IsPictureDraw(DrawKind kind) {
 
 class ScenarioRunner final : public ScriptPlayer {
  public:
-  ScenarioRunner(const PlatformConfig& config, const char* scriptPath, Language language)
-      : platform_(config), game_(std::make_unique<GameState>()), scriptPath_(scriptPath) {
+  ScenarioRunner(const PlatformConfig& config, const char* scriptPath, Language language, const ShotOptions& shots)
+      : platform_(config), game_(std::make_unique<GameState>()), scriptPath_(scriptPath), shotOptions_(shots) {
     game_->saveFiles = PrepareSaveFiles(config.saveDir);
     game_->look.language = language;
   }
@@ -58,22 +68,33 @@ class ScenarioRunner final : public ScriptPlayer {
     }
     // A recorded session is someone's play: it shows what happened, it never saves.
     std::string firstLine;
-    if (std::getline(in, firstLine) && IsSessionRecording(firstLine)) game_->saveFiles.writable = false;
+    const bool recording = std::getline(in, firstLine) && IsSessionRecording(firstLine);
+    if (recording) game_->saveFiles.writable = false;
     in.clear();
     in.seekg(0);
     paths_ = CollectStateFields(*game_);
+    std::string error;
+    shots_.emplace(shotOptions_, recording);
+    if (!shots_->Open(error)) {
+      std::fprintf(stderr, "%s: %s\n", scriptPath_, error.c_str());
+      return 2;
+    }
 
     if (!StartUp(*game_, platform_)) {
       std::fprintf(stderr, "%s: the platform could not be initialised\n", scriptPath_);
       return 2;
     }
-    std::string error;
     if (!PlayScript(in, paths_, *this, progress_, error)) {
       std::fprintf(stderr, "%s:%d: script error: %s\n", scriptPath_, progress_.line, error.c_str());
       ShutDown(platform_);
       return 2;
     }
     ShutDown(platform_);
+    if (const int signal = HeadlessPlatform::stopSignal(); signal != 0) {
+      std::fprintf(stderr, "%s:%d: stopped by %s before the script's end\n", scriptPath_, progress_.line,
+                   SignalName(signal));
+      return 128 + signal;
+    }
     // A script that checks nothing passing would hide a cut-off or wrong file.
     if (progress_.commands == 0) {
       std::fprintf(stderr, "%s: the script holds no command\n", scriptPath_);
@@ -87,6 +108,8 @@ class ScenarioRunner final : public ScriptPlayer {
   void Escape() override { escapeNextFrame_ = true; }
   void Clock(const DateTime& clock) override { platform_.SetClock(clock); }
   void Close() override { platform_.CloseWindow(); }
+  // A signal asked the run to stop: no line after this one is played.
+  bool finished() const override { return HeadlessPlatform::stopSignal() != 0; }
   void Seed(std::uint64_t seed) override { platform_.Reseed(seed); }
 
   bool Frames(int count, std::string& error) override {
@@ -200,10 +223,7 @@ class ScenarioRunner final : public ScriptPlayer {
 
   bool Shot(const std::string& file, std::string& error) override {
     platform_.RenderFrame();
-    std::string why;
-    if (platform_.SavePng(file.c_str(), why)) return true;
-    error = "cannot write " + file + ": " + why;
-    return false;
+    return shots_->Write(file, [this](int fd, std::string& why) { return platform_.WritePng(fd, why); }, error);
   }
 
   void Dump(std::string_view prefix) override {
@@ -254,6 +274,8 @@ class ScenarioRunner final : public ScriptPlayer {
   HeadlessPlatform platform_;
   std::unique_ptr<GameState> game_;
   const char* scriptPath_;
+  ShotOptions shotOptions_;
+  std::optional<ShotFolder> shots_;  // once the script's first line says whether it is a recording
   std::vector<StateField> paths_;
   ScriptProgress progress_;
   Fingerprint fingerprint_ = Fingerprint::EveryField;  // until the script names its kind
@@ -264,8 +286,8 @@ class ScenarioRunner final : public ScriptPlayer {
 
 }  // namespace
 
-int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language) {
-  ScenarioRunner runner(config, scriptPath, language);
+int RunScenario(const PlatformConfig& config, const char* scriptPath, Language language, const ShotOptions& shots) {
+  ScenarioRunner runner(config, scriptPath, language, shots);
   return runner.Run();
 }
 

@@ -57,9 +57,10 @@ class SoftwarePlatform : public Platform {
   // Draws the recorded frame onto the canvas: black, then every op since the last clear.
   void RenderFrame();
   const Canvas& canvas() const { return *canvas_; }
-  // The canvas as a PNG file. False, with the reason in `why`, when it cannot be written whole (a
-  // full disk): nothing of it is left behind.
-  bool SavePng(const char* path, std::string& why);
+  // The canvas as a PNG into a file opened for writing, which is closed afterwards. False, with the
+  // reason in `why`, when it cannot be written whole (a full disk): the caller, who made the file,
+  // removes it.
+  bool WritePng(int fd, std::string& why);
 
   void PrepareText(std::string_view text, int pixelSize) override;
   // Every glyph prepared so far, for a platform that has no faces of its own.

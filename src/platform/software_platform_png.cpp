@@ -1,7 +1,6 @@
 // Pictures of the canvas as PNG files. Kept apart so that a build without libpng (the browser) links
 // the rest of the platform.
 #include <png.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,28 +12,24 @@
 namespace zalmoa {
 namespace {
 
-// libpng reports an error by calling this and then jumping back to the setjmp in SavePng; the
-// message is kept for the player.
+// libpng reports an error by calling this, which jumps back to the setjmp in WritePng (returning
+// would let libpng print the message itself); the message is kept for the player.
 void KeepPngError(png_structp png, png_const_charp message) {
   auto* why = static_cast<std::string*>(png_get_error_ptr(png));
   if (why->empty()) *why = message;
+  png_longjmp(png, 1);
 }
 
 void IgnorePngWarning(png_structp, png_const_charp) {}
 
-// A picture cut short is no picture. Only a regular file is removed: the path may name a device.
-void RemoveBrokenPicture(const char* path) {
-  struct stat info {};
-  if (::lstat(path, &info) == 0 && S_ISREG(info.st_mode)) ::unlink(path);
-}
-
 }  // namespace
 
-bool SoftwarePlatform::SavePng(const char* path, std::string& why) {
+bool SoftwarePlatform::WritePng(int fd, std::string& why) {
   why.clear();
-  std::FILE* f = std::fopen(path, "wb");
+  std::FILE* f = ::fdopen(fd, "wb");
   if (!f) {
     why = std::strerror(errno);
+    ::close(fd);
     return false;
   }
   errno = 0;
@@ -48,7 +43,6 @@ bool SoftwarePlatform::SavePng(const char* path, std::string& why) {
     else if (why.empty()) why = "out of memory";
     png_destroy_write_struct(&png, &info);
     std::fclose(f);
-    RemoveBrokenPicture(path);
     return false;
   }
   png_init_io(png, f);
@@ -70,12 +64,10 @@ bool SoftwarePlatform::SavePng(const char* path, std::string& why) {
   if (std::fflush(f) != 0 || std::ferror(f)) {
     why = std::strerror(errno);
     std::fclose(f);
-    RemoveBrokenPicture(path);
     return false;
   }
   if (std::fclose(f) != 0) {
     why = std::strerror(errno);
-    RemoveBrokenPicture(path);
     return false;
   }
   return true;

@@ -14,9 +14,10 @@ trap 'rm -rf "$work"' EXIT
 shoot() {
   local lang="$1" name="$2"
   shift 2
-  printf '%s\n' "$@" "shot $work/$name-$lang.png" > "$work/$name.txt"
+  printf '%s\n' "$@" "shot $name-$lang.png" > "$work/$name.txt"
   rm -rf "$work/save" && mkdir -p "$work/save"
-  "$zalmoa" --headless --lang "$lang" --seed 4 --assets "$build/assets" --save-dir "$work/save" "$work/$name.txt" >/dev/null
+  "$zalmoa" --headless --lang "$lang" --seed 4 --assets "$build/assets" --save-dir "$work/save" --shots "$work" \
+    "$work/$name.txt" >/dev/null
 }
 
 click() { printf 'mouse %s %s\nrun 1\npress\nrun 1\nrelease\nrun 1\n' "$1" "$2"; }

@@ -1,10 +1,48 @@
 #include "platform/headless/headless_platform.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 namespace zalmoa {
+namespace {
+
+// What a signal handler may touch: a flag the run reads at its next message check.
+volatile std::sig_atomic_t stopAskedBy = 0;
+
+void AskToStop(int signal) {
+  if (stopAskedBy == 0) stopAskedBy = signal;
+}
+
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+}  // namespace
+
+void HeadlessPlatform::CatchStopSignals() {
+  struct sigaction action {};
+  action.sa_handler = AskToStop;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (const int signal : kStopSignals) {
+    struct sigaction before {};
+    if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+int HeadlessPlatform::stopSignal() { return stopAskedBy; }
+
+void HeadlessPlatform::EndByStopSignal() {
+  const int signal = stopAskedBy;
+  if (signal == 0) return;
+  std::fflush(nullptr);
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
 
 HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
 
@@ -17,7 +55,7 @@ bool HeadlessPlatform::Initialise() {
 
 void HeadlessPlatform::Shutdown() { ReleaseSaveDirLock(); }
 
-bool HeadlessPlatform::ProcessMessages() { return !closed_; }
+bool HeadlessPlatform::ProcessMessages() { return !closed_ && stopAskedBy == 0; }
 
 void HeadlessPlatform::Flip() { ++frames_; }
 

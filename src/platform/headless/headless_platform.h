@@ -45,6 +45,16 @@ class HeadlessPlatform : public SoftwarePlatform {
   // The first draw whose queued value lay outside its range, as a message; empty when none.
   const std::string& randomError() const { return randomError_; }
 
+  // SIGTERM, SIGINT and SIGHUP from here on ask the run to stop, as closing the window would: the
+  // next message check says "closed", so the run ends normally and cleans up after itself. A signal
+  // the process was started ignoring (nohup) stays ignored.
+  static void CatchStopSignals();
+  // The signal that asked to stop, or 0.
+  static int stopSignal();
+  // Ends the process by the signal that asked it to stop, as it would have ended without the
+  // catching, once the run has cleaned up.
+  static void EndByStopSignal();
+
   bool musicPlaying(Music music) const { return musicPlaying_[static_cast<int>(music)]; }
   bool soundLoaded(Sound sound) const { return soundLoaded_[static_cast<int>(sound)]; }
   int soundVolume(Sound sound) const { return soundVolume_[static_cast<int>(sound)]; }

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 #include <SDL_mixer.h>
 #include <time.h>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,12 @@ DesktopKey desktopKeyOf(SDL_Keycode key) {
   }
 }
 
+// SDL turns SIGTERM and SIGINT into a quit message; a closed terminal (SIGHUP) asks the same, so
+// the skill box is saved as when the window is closed. The handler may only set this flag.
+volatile std::sig_atomic_t hungUp = 0;
+
+void NoteHangUp(int) { hungUp = 1; }
+
 bool Requested(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
@@ -109,6 +117,7 @@ bool SdlPlatform::Initialise() {
     return false;
   }
   sdlStarted_ = true;
+  CatchHangUp();
   // Without X or Wayland SDL may still find a console or offscreen driver that shows nothing; a
   // game nobody can see must not run (and hold the save directory).
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -226,10 +235,25 @@ void SdlPlatform::Shutdown() {
   window_ = nullptr;
   SDL_Quit();
   sdlStarted_ = false;
+  if (hangUpCaught_) std::signal(SIGHUP, SIG_DFL);
+  hangUpCaught_ = false;
   ReleaseSaveDirLock();
 }
 
+// A game started with SIGHUP ignored (nohup) keeps ignoring it.
+void SdlPlatform::CatchHangUp() {
+  hungUp = 0;
+  struct sigaction before {};
+  if (::sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler != SIG_DFL) return;
+  struct sigaction action {};
+  action.sa_handler = NoteHangUp;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  hangUpCaught_ = ::sigaction(SIGHUP, &action, nullptr) == 0;
+}
+
 bool SdlPlatform::ProcessMessages() {
+  if (hungUp) closed_ = true;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_QUIT) closed_ = true;
@@ -344,6 +368,7 @@ void SdlPlatform::WaitWhileMinimised() {
   }
   SDL_Event event;
   while (!closed_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
+    if (hungUp) closed_ = true;
     if (!SDL_WaitEventTimeout(&event, 100)) continue;
     if (event.type == SDL_QUIT) closed_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
@@ -422,17 +447,17 @@ void SdlPlatform::SaveScreenshot() {
   // A second picture within the same second gets "-2", and so on: one never replaces another. The
   // name is taken by creating the file, so two copies of the game cannot pick the same one.
   std::string path;
-  for (int n = 1; n <= 999; ++n) {
+  int fd = -1;
+  for (int n = 1; n <= 999 && fd < 0; ++n) {
     path = directory + "/" + stamp + (n > 1 ? "-" + std::to_string(n) : std::string()) + ".png";
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd >= 0) {
-      ::close(fd);
-      break;
-    }
-    if (errno != EEXIST) break;
+    fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) break;
   }
-  std::string why;
-  if (SavePng(path.c_str(), why)) {
+  std::string why = fd < 0 ? std::strerror(errno) : "";
+  const bool saved = fd >= 0 && WritePng(fd, why);
+  // A picture cut short is no picture; the file was made just now, by us.
+  if (fd >= 0 && !saved) ::unlink(path.c_str());
+  if (saved) {
     std::printf("zalmoa: saved the screen to %s\n", path.c_str());
     std::fflush(stdout);
     ShowNotice("Saved " + path, kNoticeFrames);

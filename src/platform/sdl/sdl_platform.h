@@ -70,6 +70,7 @@ class SdlPlatform final : public SoftwarePlatform {
 
  private:
   bool DisplayReachable();
+  void CatchHangUp();
   bool OpenWindow();
   void OpenAudio();
   void Present();
@@ -89,6 +90,7 @@ class SdlPlatform final : public SoftwarePlatform {
   bool vsyncPaced_ = false;
   bool closed_ = false;
   bool sdlStarted_ = false;
+  bool hangUpCaught_ = false;
 
   bool audio_ = false;
   std::array<Mix_Chunk*, kSoundCount> sounds_{};

@@ -10,6 +10,7 @@
 //
 // look at the pictures (ZALMOA_SCENE_SHOTS=DIR saves the middle frame of each scene as DIR/NAME.png),
 // and copy the printed values into kExpected below.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cinttypes>
@@ -75,7 +76,9 @@ TEST_P(ScenePixelHash, EveryFrameIsTheSame) {
     h = FoldCanvas(h, run.platform().canvas());
     if (const char* dir = std::getenv("ZALMOA_SCENE_SHOTS"); dir && i == scene.frames / 2) {
       std::string why;
-      run.platform().SavePng((std::string(dir) + "/" + scene.name + ".png").c_str(), why);
+      const std::string path = std::string(dir) + "/" + scene.name + ".png";
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+      if (fd >= 0) run.platform().WritePng(fd, why);
     }
   }
   if (const char* print = std::getenv("ZALMOA_PRINT_SCENE_HASHES"); print && *print == '1')
