@@ -11,7 +11,7 @@ ZALMOA_PACKAGES=(
   libcairo2-dev libmp3lame-dev
   xfonts-efont-unicode fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev ccache
+  clang libclang-rt-14-dev clang-tidy clang-format ccache
   xvfb xdotool x11-utils desktop-file-utils
 )
 
