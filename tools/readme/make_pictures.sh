@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's how-to-play pictures: the English edition's screens, drawn headless, with
-# numbers (by ImageMagick) on the places the README explains.
+# numbers (by ImageMagick) on the places the README explains, each beside what it points at and
+# never over a text it explains.
 #   tools/readme/make_pictures.sh [BUILD-DIR]      (default: build)
 set -eu
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -53,8 +54,8 @@ annotate() {
 
 annotate "$work/select-en.png" "$root/docs/howto-select.png" 120 130 1  40 130 2  545 180 3
 annotate "$work/battle-en.png" "$root/docs/howto-battle.png" \
-  12 300 1  132 262 2  75 180 3  545 180 4  200 40 5  620 262 6
+  12 300 1  132 262 2  75 180 3  545 180 4  212 22 5  620 262 6
 annotate "$work/field-en.png" "$root/docs/howto-field.png" 260 90 1  12 300 2
-annotate "$work/box-en.png" "$root/docs/howto-box.png" 8 182 1  150 400 2  145 463 3  125 60 4
-annotate "$work/result-en.png" "$root/docs/howto-result.png" 20 90 1  330 90 2
+annotate "$work/box-en.png" "$root/docs/howto-box.png" 118 178 1  243 398 2  145 463 3  125 60 4
+annotate "$work/result-en.png" "$root/docs/howto-result.png" 20 90 1  170 110 2
 echo "pictures written to $root/docs"
