@@ -43,6 +43,24 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+// A name as a player might type it: ASCII letters in lower case, ordinary and full-width spaces gone,
+// so "fire ball", "FIREBALL" and "Fireball" are one name, and so are "サンダー" and "サン　ダー".
+std::string folded(std::string_view text) {
+  constexpr std::string_view kFullWidthSpace = "\u3000";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text.substr(i, kFullWidthSpace.size()) == kFullWidthSpace) {
+      i += kFullWidthSpace.size() - 1;
+      continue;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == ' ' || c == '\t') continue;
+    out += static_cast<char>(c < 0x80 ? std::tolower(c) : c);
+  }
+  return out;
+}
+
 std::string_view trimmed(std::string_view text) {
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
   while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -66,6 +84,11 @@ std::optional<SkillId> skillNamed(std::string_view text) {
   }
   for (const auto& [skill, name] : kIdentifiers)
     if (sameIgnoringCase(text, name)) return skill;
+  // The names the player sees in the box, in either language.
+  const std::string typed = folded(text);
+  for (const Language language : {Language::English, Language::Japanese})
+    for (SkillId skill = 1; skill <= kSkillCount; ++skill)
+      if (folded(nameOf(skill, NameStyle::Standard, language)) == typed) return skill;
   return std::nullopt;
 }
 
@@ -82,7 +105,8 @@ std::optional<Column> ParseColumn(std::string_view text, std::string& error) {
     const std::optional<SkillId> skill = skillNamed(entry);
     if (!skill) {
       error = "--column: unknown skill \"" + std::string(trimmed(entry)) + "\" in row " + std::to_string(rows + 1) +
-              " (a skill's identifier such as ShockWave, its number 1..64, or - for an empty row)";
+              " (a skill's name as the box shows it such as Shock Wave, its identifier such as ShockWave, its " +
+              "number 1..64, or - for an empty row)";
       return std::nullopt;
     }
     column[static_cast<std::size_t>(rows++)] = *skill;

@@ -15,6 +15,7 @@
 #include "lab/lab_runner.h"
 #include "lab/lab_suggest.h"
 #include "catalogue/opponent_roster.h"
+#include "platform/instance_lock.h"
 #include "progress/save_file.h"
 
 namespace zalmoa::lab {
@@ -41,6 +42,7 @@ struct LabInput {
   bool haveSave = false;
   int progress = kEveryStageCleared;
   std::vector<int> stages;
+  std::string saveDir;  // where the save was read, when it was
 };
 
 // The save is only read: LoadSaveFile opens hako.txt (or its backup) and never writes.
@@ -72,6 +74,7 @@ std::optional<LabInput> GatherInput(const LabOptions& o, const LabBackend& backe
       return std::nullopt;
     }
     in.haveSave = true;
+    in.saveDir = dir;
     in.progress = save.progress;
     in.owned = save.owned;
     in.column = save.column;
@@ -131,6 +134,32 @@ int RunStages(const LabOptions& o, const LabInput& in, std::span<const PlayBattl
   return 0;
 }
 
+// Writes the column found into the save as the skill box's return button would: with the game's
+// lock on the folder (never while the game plays on it), from the very save the search started
+// from, through the save's own writer (a fresh file, then the rename, the old one kept as backup).
+int ApplyColumn(const std::string& dir, const Column& searchedFrom, const Column& best) {
+  InstanceLock lock;
+  std::string why;
+  if (!lock.Acquire(dir, why)) {
+    std::fprintf(stderr, "zalmoa lab: --apply: %s; the save is left as it was\n", why.c_str());
+    return 1;
+  }
+  SaveFiles files = PrepareSaveFiles(dir);
+  SaveData save = LoadSaveFile(files);
+  if (!files.problem.empty()) return 1;  // LoadSaveFile has said why
+  if (save.column != searchedFrom) {
+    std::fprintf(stderr, "zalmoa lab: --apply: the saved column changed while the lab searched; the save is left as it was\n");
+    return 1;
+  }
+  save.column = best;
+  if (!WriteSaveFile(files, save)) {
+    std::fprintf(stderr, "zalmoa lab: --apply: could not write %s; the save is left as it was\n", files.textPath.c_str());
+    return 1;
+  }
+  std::printf("Arranged in %s: the skill box shows it at the next start.\n", files.textPath.c_str());
+  return 0;
+}
+
 int RunSuggest(const LabOptions& o, const LabInput& in, std::span<const PlayBattle> players) {
   SuggestSettings s;
   s.start = in.column;
@@ -161,8 +190,18 @@ int RunSuggest(const LabOptions& o, const LabInput& in, std::span<const PlayBatt
     return 0;
   }
   line("found", out.best, out.found);
-  std::printf("To arrange it, fill these rows in the skill box (as a headless script's lines):\n");
+  const std::optional<std::vector<BoxMove>> moves = BoxMoves(in.column, out.best, in.owned);
+  if (!moves) {
+    std::printf("The skill box cannot turn the current column into it (no spare skill to trade rows through).\n");
+    return o.apply ? BadInput("--apply: the column found cannot be arranged in the skill box") : 0;
+  }
+  std::printf("To arrange it in the skill box, click each row and then the skill, in this order:\n");
+  for (const BoxMove& move : *moves)
+    std::printf("  row %2d: %s%s\n", move.row, std::string(nameOf(move.skill, NameStyle::Standard, o.language)).c_str(),
+                move.onTheWay ? "  (for a moment: it frees a copy another row takes)" : "");
+  std::printf("or, as a headless script's lines:\n");
   for (const std::string& set : SetLines(in.column, out.best)) std::printf("%s\n", set.c_str());
+  if (o.apply) return ApplyColumn(in.saveDir, in.column, out.best);
   return 0;
 }
 

@@ -169,6 +169,18 @@ constexpr OptionRow kOptions[] = {
        r.o.evaluations = *n;
        return true;
      }},
+    {"--apply", Words::None,
+     [](Reading& r, const OptionWords&, std::string&) {
+       r.o.apply = true;
+       return true;
+     }},
+    {"--lang", Words::One,
+     [](Reading& r, const OptionWords& w, std::string& error) {
+       const auto language = w.first ? languageOfCode(*w.first) : std::nullopt;
+       if (!language) return Refuse(error, w.takes("ja or en"));
+       r.o.language = *language;
+       return true;
+     }},
     {"suggest", Words::None,
      [](Reading&, const OptionWords&, std::string& error) {
        return Refuse(error, "suggest comes right after lab: zalmoa lab suggest --stage K");
@@ -214,6 +226,9 @@ std::optional<LabOptions> ParseLabOptions(std::span<const std::string_view> args
   if (suggest && o.stage == 0) return fail("suggest needs one stage: --stage K");
   if (suggest && o.exportBattle != 0) return fail("--export-battle belongs to a run, not to suggest");
   if (!suggest && (r.budgetGiven || o.evaluations != 0)) return fail("--budget and --evaluations belong to suggest");
+  if (o.apply && !suggest) return fail("--apply belongs to suggest: it arranges the column suggest found");
+  // The column found is reached from the saved one; from another it would arrange the wrong box.
+  if (o.apply && o.column) return fail("--apply arranges the saved column; it cannot start from --column");
   if (o.mode == LabMode::Export) {
     if (o.stage == 0) return fail("--export-battle needs one stage: --stage K");
     if (r.battlesGiven && o.exportBattle > o.battles)
@@ -234,8 +249,9 @@ void PrintLabUsage() {
       "\n"
       "Options:\n"
       "  --save-dir DIR       read hako.txt from DIR (default: where the game keeps it); never written\n"
-      "  --column S1,...,S10  play this column instead of the saved one: skill identifiers such as\n"
-      "                       ShockWave, numbers 1..64, or - for an empty row. With a save it must fit\n"
+      "  --column S1,...,S10  play this column instead of the saved one: the names the skill box shows\n"
+      "                       (Fireball, サンダー; any case or spacing), identifiers such as ShockWave,\n"
+      "                       numbers 1..64, or - for an empty row. With a save it must fit\n"
       "                       the copies owned; alone, every stage is open and nothing is counted\n"
       "  --stage K|all        stage 1..17 (17 is the extra stage), or every open stage (default)\n"
       "  --battles N          battles per stage, 1..%ld (default %ld; suggest: %ld per column tried)\n"
@@ -247,7 +263,10 @@ void PrintLabUsage() {
       "  --export-battle I FILE  write battle I (1..N) of the run as a headless script that replays it:\n"
       "                       zalmoa --headless FILE checks it, zalmoa --replay FILE shows it\n"
       "  --budget SECONDS     suggest: how long to search (default %g)\n"
-      "  --evaluations N      suggest: try this many columns instead, whatever the clock says\n",
+      "  --evaluations N      suggest: try this many columns instead, whatever the clock says\n"
+      "  --apply              suggest: arrange the column found in the save, as the skill box would\n"
+      "                       (refused while the game is running with that save)\n"
+      "  --lang ja|en         the language of the skills' names the lab prints (default en)\n",
       kMaxBattles, kDefaultBattles, kDefaultSuggestBattles, kDefaultBudgetSeconds);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/language.h"
 #include "lab/lab_battle.h"
 
 namespace zalmoa::lab {
@@ -37,6 +38,8 @@ struct LabOptions {
   std::string exportPath;
   double budgetSeconds = kDefaultBudgetSeconds;
   long evaluations = 0;  // suggest: columns to try, counted instead of the clock when given
+  bool apply = false;     // suggest: arrange the column found in the save, as the box would
+  Language language = Language::English;  // the skills' names in what the lab prints
 };
 
 // The words after `lab`. On failure `error` says what is wrong in one line.

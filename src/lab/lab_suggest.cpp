@@ -1,5 +1,7 @@
 #include "lab/lab_suggest.h"
 
+#include <optional>
+
 #include <chrono>
 
 #include "catalogue/split_mix.h"
@@ -111,6 +113,45 @@ std::vector<std::string> SetLines(const Column& from, const Column& to) {
                     std::string(identifierOf(skill)));
   }
   return lines;
+}
+
+std::optional<std::vector<BoxMove>> BoxMoves(const Column& from, const Column& to, const OwnedCounts& owned) {
+  Column column = from;
+  OwnedCounts free = owned;
+  for (const SkillId skill : column)
+    if (isSkill(skill)) --free[static_cast<std::size_t>(skill)];
+  for (std::size_t r = 0; r < column.size(); ++r)
+    if (to[r] == NoSkill && column[r] != NoSkill) return std::nullopt;  // the box never empties a row
+  if (!excessCopies(to, owned).empty()) return std::nullopt;
+  const auto put = [&](std::size_t r, SkillId skill) {
+    if (isSkill(column[r])) ++free[static_cast<std::size_t>(column[r])];
+    --free[static_cast<std::size_t>(skill)];
+    column[r] = skill;
+  };
+  std::vector<BoxMove> moves;
+  // Each stop on the way frees a copy that a waiting row then takes, so a plan never needs more
+  // than two moves a row; beyond that it is going round in circles.
+  while (column != to && moves.size() <= 2 * column.size()) {
+    bool placed = false;
+    for (std::size_t r = 0; r < column.size(); ++r) {
+      if (column[r] == to[r] || free[static_cast<std::size_t>(to[r])] < 1) continue;
+      put(r, to[r]);
+      moves.push_back({static_cast<int>(r) + 1, to[r], false});
+      placed = true;
+    }
+    if (placed) continue;
+    // Every row still to change waits for a copy another holds: stop one of them on a spare skill.
+    std::size_t waiting = 0;
+    while (column[waiting] == to[waiting]) ++waiting;
+    SkillId spare = NoSkill;
+    for (SkillId skill = 1; skill <= kSkillCount && spare == NoSkill; ++skill)
+      if (free[static_cast<std::size_t>(skill)] >= 1 && skill != column[waiting]) spare = skill;
+    if (spare == NoSkill || !isSkill(column[waiting])) return std::nullopt;
+    put(waiting, spare);
+    moves.push_back({static_cast<int>(waiting) + 1, spare, true});
+  }
+  if (column != to) return std::nullopt;
+  return moves;
 }
 
 }  // namespace zalmoa::lab

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -54,5 +55,18 @@ SuggestOutcome SuggestColumn(const SuggestSettings& settings, std::span<const Pl
 
 // The script lines that turn one column into the other, with the skill's identifier beside each.
 std::vector<std::string> SetLines(const Column& from, const Column& to);
+
+// One click pair in the skill box: the row, then the skill put into it. A stop on the way puts a
+// skill there for a moment so that the copy the row held is free for another row.
+struct BoxMove {
+  int row;  // 1..10
+  SkillId skill;
+  bool onTheWay;
+};
+// The moves that turn `from` into `to` in the skill box, in an order that works when followed: a
+// row takes a skill only while a copy of it is free (owned, and not in another row), so two rows
+// that trade skills owned once each go through a stop on the way. Empty when it cannot be done in
+// the box (a row left empty, more copies than owned, or a trade with no spare skill to stop on).
+std::optional<std::vector<BoxMove>> BoxMoves(const Column& from, const Column& to, const OwnedCounts& owned);
 
 }  // namespace zalmoa::lab

@@ -11,6 +11,8 @@
 #include <set>
 
 #include "../headless_fixture.h"
+#include "lab/lab_column.h"
+#include "platform/instance_lock.h"
 #include "progress/save_file.h"
 
 namespace zalmoa::lab {
@@ -105,6 +107,39 @@ TEST_F(LabCommand, ARunReadsTheSaveAndNeverChangesIt) {
   const std::string json = ReadAll(dir + "/lab.json");
   EXPECT_NE(json.find("{\"stage\": 3, \"battles\": 3,"), std::string::npos) << json;
   EXPECT_EQ(ReadAll(dir + "/lab.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
+}
+
+// suggest --apply arranges the column found in the save as the box would (the old save kept as the
+// backup), and never while the game holds the folder.
+TEST_F(LabCommand, SuggestApplyArrangesTheSaveUnlessTheGameHoldsIt) {
+  SaveData save = NewGameSave();
+  save.progress = 3;
+  for (SkillId skill = 1; skill <= kSkillCount; ++skill) save.owned[static_cast<std::size_t>(skill)] = 1;  // spares
+  const auto bytes = FormatSave(save);
+  std::ofstream(saveDir + "/hako.txt", std::ios::binary | std::ios::trunc).write(bytes.data(), bytes.size());
+  const std::string args = "suggest --stage 3 --save-dir " + saveDir + " --apply --evaluations 12 --battles 80 --threads 2 --seed 3";
+
+  {
+    InstanceLock game;
+    std::string why;
+    ASSERT_TRUE(game.Acquire(saveDir, why)) << why;
+    const Outcome held = Lab(args);
+    EXPECT_EQ(held.exitCode, 1) << held.out << held.err;
+    EXPECT_NE(held.err.find("the save is left as it was"), std::string::npos) << held.err;
+    EXPECT_EQ(ReadAll(saveDir + "/hako.txt"), std::string(bytes.data(), bytes.size()));
+  }
+
+  const Outcome o = Lab(args);
+  ASSERT_EQ(o.exitCode, 0) << o.out << o.err;
+  ASSERT_NE(o.out.find("found"), std::string::npos) << o.out;
+  EXPECT_NE(o.out.find("click each row and then the skill"), std::string::npos) << o.out;
+  SaveFiles files = PrepareSaveFiles(saveDir);
+  const SaveData after = LoadSaveFile(files);
+  EXPECT_NE(after.column, save.column);
+  EXPECT_NE(o.out.find(FormatColumn(after.column)), std::string::npos) << "the save holds the column printed as found";
+  EXPECT_EQ(after.owned, save.owned);
+  EXPECT_EQ(after.progress, save.progress);
+  EXPECT_EQ(ReadAll(saveDir + "/hako.txt.bak"), std::string(bytes.data(), bytes.size()));
 }
 
 // Battle I of a run, exported, is the battle the run's table counted: with one battle the table's

@@ -1,7 +1,9 @@
 // The lab's command line: every slip must end in one clear line, never in a run of the wrong thing.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lab/lab_column.h"
@@ -88,6 +90,25 @@ TEST(LabOptions, ReadsAWholeRunAndASuggestion) {
   ASSERT_TRUE(exported) << error;
   EXPECT_EQ(exported->mode, LabMode::Export);
   EXPECT_EQ(exported->exportBattle, 7);
+}
+
+// A player types the names the box shows, in either language, in any case and spacing; no name may
+// stand for a second skill (an English name that is another skill's identifier would).
+TEST(LabColumn, TheBoxsNamesInEitherLanguageNameTheirSkill) {
+  for (const Language language : {Language::English, Language::Japanese})
+    for (SkillId skill = 1; skill <= kSkillCount; ++skill)
+      EXPECT_EQ(skillNamed(nameOf(skill, NameStyle::Standard, language)), skill)
+          << nameOf(skill, NameStyle::Standard, language);
+  const std::pair<std::string_view, SkillId> typed[] = {
+      {"fire ball", FireBullet},     {"FIREBALL", FireBullet},      {" Dark  Mushroom ", DarkMatango},
+      {"rockslide", GoronGoron},     {"Ice Bolt", IceBullet},       {"oblivionelixir", ElixirOfOblivion},
+      {"サンダー", Thunder},          {"サン\u3000ダー", Thunder},    {"Fireballs", -1},
+  };
+  for (const auto& [text, skill] : typed) {
+    const std::optional<SkillId> found = skillNamed(text);
+    if (skill < 0) EXPECT_FALSE(found) << text;
+    else EXPECT_EQ(found, skill) << text;
+  }
 }
 
 TEST(LabColumn, IdentifiersRoundTripAndCopiesAreCheckedAgainstTheSave) {

@@ -3,6 +3,10 @@
 // for the same seed.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "fake_battles.h"
 #include "lab/lab_runner.h"
 #include "lab/lab_suggest.h"
@@ -88,6 +92,57 @@ TEST(LabSuggest, MovesStayWithinTheOwnedCopiesAndSetLinesArrangeTheColumn) {
   EXPECT_EQ(lines[0], "set player.row.1.skill 4  # Thunder");
   EXPECT_EQ(lines[1], "set player.row.5.skill 4  # Thunder");
   EXPECT_EQ(lines[2], "set player.row.10.skill 1  # ShockWave");
+}
+
+// The box's own rule, played move by move: a row takes a skill only while a copy is free.
+bool FollowsInTheBox(Column column, const std::vector<BoxMove>& moves, const OwnedCounts& owned) {
+  for (const BoxMove& move : moves) {
+    column[static_cast<std::size_t>(move.row - 1)] = NoSkill;
+    if (CopiesOf(column, move.skill) >= owned[static_cast<std::size_t>(move.skill)]) return false;
+    column[static_cast<std::size_t>(move.row - 1)] = move.skill;
+  }
+  return true;
+}
+
+// A plan the player follows in the box must work in the order printed: two rows that trade skills
+// owned once each can only go through a stop on a spare skill, and without one there is no plan.
+TEST(LabSuggest, BoxMovesWorkWhenFollowedInOrder) {
+  const Column start = {ShockWave, FireBullet, BubbleAttack, Ichimokuren, Sunshine, Moonlight, Meteor, PetalStorm, ThunderDragon, Thunder};
+  OwnedCounts owned{};
+  for (const SkillId skill : start) owned[static_cast<std::size_t>(skill)] = 1;
+  OwnedCounts withSpare = owned;
+  withSpare[Inferno] = 1;
+  Column swapped = start;
+  std::swap(swapped[0], swapped[9]);
+  Column filled = start;
+  filled[4] = Inferno;
+  Column emptied = start;
+  emptied[2] = NoSkill;
+  Column doubled = start;
+  doubled[1] = Thunder;
+  struct Case {
+    const char* what;
+    Column to;
+    const OwnedCounts& owned;
+    std::optional<std::vector<std::pair<int, SkillId>>> moves;  // row and skill, in order
+  };
+  const Case cases[] = {
+      {"a free skill into a row", filled, withSpare, {{{5, Inferno}}}},
+      {"a trade through a spare", swapped, withSpare, {{{1, Inferno}, {10, ShockWave}, {1, Thunder}}}},
+      {"a trade without a spare", swapped, owned, std::nullopt},
+      {"a row left empty", emptied, withSpare, std::nullopt},
+      {"more copies than owned", doubled, withSpare, std::nullopt},
+      {"nothing to do", start, owned, {{}}},
+  };
+  for (const Case& c : cases) {
+    const auto moves = BoxMoves(start, c.to, c.owned);
+    ASSERT_EQ(moves.has_value(), c.moves.has_value()) << c.what;
+    if (!moves) continue;
+    std::vector<std::pair<int, SkillId>> got;
+    for (const BoxMove& move : *moves) got.emplace_back(move.row, move.skill);
+    EXPECT_EQ(got, *c.moves) << c.what;
+    EXPECT_TRUE(FollowsInTheBox(start, *moves, c.owned)) << c.what;
+  }
 }
 
 }  // namespace
