@@ -49,11 +49,13 @@ zalmoa_build() {
   cmake --build "$dir" -j "$(nproc)" >&2 || exit 1
 }
 
-# The browser build: Debian's emscripten (no downloads) and Chromium for the tests in a real browser.
-ZALMOA_WEB_PACKAGES=(emscripten node-acorn nodejs)
+# The browser build: Debian's emscripten (no downloads), cwebp to pack the pictures, and Chromium for
+# the tests in a real browser.
+ZALMOA_WEB_PACKAGES=(emscripten node-acorn nodejs webp)
 
-# zalmoa_build_web: the desktop build's pictures, sounds and glyph atlas (build/), then the game for
-# the browser and its page (build-web/).
+# zalmoa_build_web: the desktop build's pictures, sounds, glyph atlas, icons and the music encoded
+# for the web (build/), then the game for the browser (build-web/) and the site a static host
+# serves (build-web/dist/).
 zalmoa_build_web() {
   local native="$ZALMOA_ROOT/build" web="$ZALMOA_ROOT/build-web"
   local launcher=()
@@ -64,7 +66,9 @@ zalmoa_build_web() {
   if [ ! -f "$native/CMakeCache.txt" ]; then
     cmake -S "$ZALMOA_ROOT" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >&2 || exit 1
   fi
-  cmake --build "$native" --target assets glyph_atlas -j "$(nproc)" >&2 || exit 1
+  cmake --build "$native" --target assets glyph_atlas icons -j "$(nproc)" >&2 || exit 1
+  # Apart: a build folder made before web_music existed learns of it in the build above.
+  cmake --build "$native" --target web_music -j "$(nproc)" >&2 || exit 1
   # emscripten's optimizer finds acorn only where Debian keeps its Node modules.
   local acorn
   acorn="$(dpkg -L node-acorn 2>/dev/null | grep -m1 '/acorn/package.json$' || true)"
@@ -74,8 +78,8 @@ zalmoa_build_web() {
       -DZALMOA_NATIVE_BUILD="$native" >&2 || exit 1
   fi
   cmake --build "$web" -j "$(nproc)" >&2 || exit 1
-  [ -f "$web/index.html" ] && [ -f "$web/zalmoa.wasm" ] && [ -f "$web/assets/glyphs.atlas" ] || {
-    echo "the browser build is incomplete in $web" >&2
+  [ -f "$web/dist/index.html" ] && [ -f "$web/dist/zalmoa.wasm" ] && [ -f "$web/dist/sw.js" ] || {
+    echo "the browser build is incomplete in $web/dist" >&2
     exit 1
   }
 }

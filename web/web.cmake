@@ -1,7 +1,8 @@
 # The browser build (emcmake cmake -DZALMOA_NATIVE_BUILD=DIR): the game, the shared software renderer
-# and the web platform, and nothing else. The pictures, sounds and glyph atlas come from the desktop
-# build in DIR, which makes them (its `assets` and `glyph_atlas` targets); scripts/web does all this.
-set(ZALMOA_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The desktop build holding assets/ and glyphs.atlas")
+# and the web platform, and nothing else. The pictures, sounds, glyph atlas and icons come from the
+# desktop build in DIR, which makes them (its `assets`, `glyph_atlas` and `icons` targets);
+# scripts/web does all this.
+set(ZALMOA_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The desktop build holding assets/, glyphs.atlas and icons/")
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
@@ -24,10 +25,13 @@ target_link_options(zalmoa PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0)
 
-# The page beside the game: index.html, the page's half of the platform, the pictures and sounds.
-add_custom_target(page ALL
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/web/index.html
-          ${CMAKE_SOURCE_DIR}/src/platform/web/web_platform.js ${CMAKE_BINARY_DIR}
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${ZALMOA_NATIVE_BUILD}/assets ${CMAKE_BINARY_DIR}/assets
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${ZALMOA_NATIVE_BUILD}/glyphs.atlas ${CMAKE_BINARY_DIR}/assets
+# The site, in dist/: the page, the game, the pictures and sounds packed for the web, the app
+# manifest, the icons and the service worker (web/pack.mjs). Only dist/ is published.
+find_program(ZALMOA_NODE NAMES node nodejs REQUIRED)
+find_program(ZALMOA_CWEBP cwebp REQUIRED)
+add_custom_target(dist ALL
+  COMMAND ${ZALMOA_NODE} ${CMAKE_SOURCE_DIR}/web/pack.mjs --source ${CMAKE_SOURCE_DIR}
+          --native ${ZALMOA_NATIVE_BUILD} --game ${CMAKE_BINARY_DIR} --out ${CMAKE_BINARY_DIR}/dist
+  COMMENT "Packing the site into ${CMAKE_BINARY_DIR}/dist"
   VERBATIM)
+add_dependencies(dist zalmoa)

@@ -2,8 +2,8 @@
 //   node browser_test.mjs --web BUILD-WEB --zalmoa EXE --assets DIR --work DIR [--only NAME]
 // Each test starts a Chromium of its own with an empty profile.
 import { execFileSync } from "node:child_process";
-import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
-import { dirname, join, resolve } from "node:path";
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { inflateSync } from "node:zlib";
 
@@ -21,6 +21,8 @@ for (const name of ["web", "zalmoa", "assets", "work"]) {
   options[name] = resolve(options[name]);
 }
 const kSeed = 7;
+// What a first visit may cost, everything the page and its service worker fetch together.
+const kFirstLoadLimit = 3_000_000;
 const kNewGame = "01020304050607080910" + "01:" + "11111111111" + "0".repeat(54);
 
 // --- native side ---
@@ -115,6 +117,35 @@ function compareShot(name, pageRgba, nativePngPath) {
   let lit = 0;
   for (let i = 0; i < native.rgb.length; ++i) lit += native.rgb[i] ? 1 : 0;
   if (lit < 1000) throw new Error(`${name}: the frame is all but black; nothing was compared`);
+}
+
+// A 24-bit BMP as our writer makes it, to its size and top-down RGB rows.
+function decodeBmp(bytes) {
+  if (bytes.length < 54 || bytes.toString("ascii", 0, 2) !== "BM" || bytes.readUInt16LE(28) !== 24) throw new Error("not a 24-bit BMP");
+  const offset = bytes.readUInt32LE(10), width = bytes.readInt32LE(18), rows = bytes.readInt32LE(22);
+  const height = Math.abs(rows), stride = (width * 3 + 3) & ~3;
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let y = 0; y < height; ++y) {
+    const line = offset + (rows > 0 ? height - 1 - y : y) * stride;
+    for (let x = 0; x < width; ++x) {
+      for (let c = 0; c < 3; ++c) rgb[(y * width + x) * 3 + c] = bytes[line + x * 3 + 2 - c];
+    }
+  }
+  return { width, height, rgb };
+}
+
+// Every file of the built site, as paths relative to it.
+function siteFiles(dir, under = dir) {
+  return readdirSync(dir, { withFileTypes: true }).flatMap((entry) =>
+    entry.isDirectory() ? siteFiles(join(dir, entry.name), under) : [relative(under, join(dir, entry.name))]);
+}
+
+// The pointer's place on the page for a pixel of the game, read from where the canvas is.
+async function canvasPoint(browser) {
+  const box = await browser.evaluate(
+    "(() => { const r = document.getElementById('screen').getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()");
+  const scale = box[2] / 640;
+  return { box, scale, at: (x, y) => [box[0] + (x + 0.5) * scale, box[1] + (y + 0.5) * scale] };
 }
 
 async function withBrowser(url, body) {
@@ -340,6 +371,185 @@ const tests = {
       compareShot("box-after-reload.png", shots["box-after-reload.png"], join(work, "box-after-reload.png"));
       const downloaded = await browser.evaluate("zalmoa.saveFile().text()");
       if (downloaded !== nativeText) throw new Error(`the page gives back ${JSON.stringify(downloaded)}`);
+    });
+  },
+
+  // A first visit to the plain address: what the page and its service worker fetch stays within
+  // the limit, nothing is missing, the browser could install the game, and what the page unpacks
+  // for the game is the desktop's files (pictures pixel for pixel). Then, with the network off and
+  // the server gone, a reload starts the game from the service worker's cache and a stage is played.
+  async "first-load-and-offline"(work) {
+    const server = await serve(options.web, 0);
+    const sockets = new Set();
+    server.on("connection", (socket) => sockets.add(socket));
+    const base = `http://127.0.0.1:${server.address().port}/`;
+    const browser = await Chromium.launch();
+    try {
+      await browser.watchNetwork();
+      await browser.open(`${base}index.html`);
+      await browser.waitFor("window.zalmoa && zalmoa.scene === 2 && zalmoa.frames > 30");
+      // The service worker keeps every file of the site but itself.
+      const site = siteFiles(options.web).filter((file) => file !== "sw.js");
+      let missing = site;
+      for (const until = Date.now() + 30000; missing.length && Date.now() < until;) {
+        await new Promise((done) => setTimeout(done, 200));
+        missing = await browser.evaluate(`(async () => {
+          const files = ${JSON.stringify(site)};
+          if (!navigator.serviceWorker?.controller) return files;
+          const kept = await Promise.all(files.map((file) => caches.match(new URL(file, location.href).href)));
+          return files.filter((file, i) => !kept[i]);
+        })()`);
+      }
+      await browser.networkIdle();
+      const requests = [...browser.requests.values()];
+      // A request the worker answered from its cache cost nothing; one it passed on is its own.
+      const devtools = requests.reduce((sum, r) => sum + (r.fromServiceWorker ? 0 : r.bytes ?? 0), 0);
+      const sent = [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+      const shown = (bytes) => `${(bytes / 1e6).toFixed(3)} MB`;
+      console.log(`     first load: ${shown(devtools)} in ${requests.length} requests as DevTools counts, ${shown(sent)} sent by the server`);
+      const bad = requests.filter((r) => r.failed || r.status >= 400).map((r) => `${r.url}: ${r.failed ?? r.status}`);
+      if (bad.length) throw new Error(`the first load failed to fetch:\n${bad.join("\n")}`);
+      if (Math.max(devtools, sent) > kFirstLoadLimit) {
+        const largest = requests.filter((r) => !r.fromServiceWorker).sort((a, b) => (b.bytes ?? 0) - (a.bytes ?? 0)).slice(0, 8);
+        throw new Error(`the first load is ${shown(Math.max(devtools, sent))}, over ${shown(kFirstLoadLimit)}; the largest:\n` +
+          largest.map((r) => `${r.bytes} ${r.url}`).join("\n"));
+      }
+      if (missing.length) throw new Error(`the service worker did not keep ${missing.join(", ")}`);
+      // The browser finds the manifest, its icons and the worker it needs to install the game.
+      const { installabilityErrors } = await browser.page("Page.getInstallabilityErrors", {});
+      if (installabilityErrors.length) throw new Error(`the game cannot be installed: ${JSON.stringify(installabilityErrors)}`);
+
+      for (const name of readdirSync(options.assets).concat("glyphs.atlas")) {
+        if (name.endsWith(".mp3")) continue;  // music is decoded by the browser, as the test of sounds shows
+        const native = readFileSync(name === "glyphs.atlas" ? join(options.assets, "..", name) : join(options.assets, name));
+        const text = await browser.evaluate(`zalmoa.unpackAsset(${JSON.stringify(name)}).then((bytes) => {
+          let text = "";
+          for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+          return btoa(text);
+        })`);
+        const page = Buffer.from(text, "base64");
+        if (!name.endsWith(".bmp")) {
+          if (!page.equals(native)) throw new Error(`${name}: the page unpacks ${page.length} bytes unlike the desktop's ${native.length}`);
+          continue;
+        }
+        const [a, b] = [decodeBmp(page), decodeBmp(native)];
+        if (a.width !== b.width || a.height !== b.height || !a.rgb.equals(b.rgb)) throw new Error(`${name}: the page's picture differs from the desktop's`);
+      }
+
+      await browser.offline();
+      server.closeAllConnections();
+      server.close();
+      browser.requests.clear();
+      await browser.page("Page.reload", {});
+      await browser.waitFor("window.zalmoa && zalmoa.scene === 2 && zalmoa.frames > 30");
+      const { at } = await canvasPoint(browser);
+      await browser.mouse("mousePressed", ...at(100, 150));
+      await browser.mouse("mouseReleased", ...at(100, 150));
+      await browser.waitFor("zalmoa.scene === 1 && zalmoa.frames > 0", 20000);
+      const offline = await browser.evaluate("fetch('not-kept.txt').then(() => 'fetched', () => 'failed')");
+      if (offline !== "failed") throw new Error("the page still reached the network");
+      writeFileSync(join(work, "offline-battle.png"), await browser.screenshot());
+      const lost = [...browser.requests.values()].filter((r) => (r.failed || r.status >= 400) && !r.url.endsWith("not-kept.txt"));
+      if (lost.length) throw new Error(`offline, the page missed ${lost.map((r) => r.url).join(", ")}`);
+      const errors = browser.consoleLines.filter((line) => /zalmoa:|exception|Aborted/.test(line));
+      if (errors.length) throw new Error(`the page reported:\n${errors.join("\n")}`);
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  },
+
+  // The language chosen in the page stays for the plain address, is shown as chosen, and the page
+  // switches it. What the game draws tells which language it plays in: the skill box's words.
+  async "language-is-remembered"(work) {
+    await withBrowser("about:blank", async (browser, base) => {
+      const box = async (query) => {
+        await browser.open(`${base}index.html?test&seed=${kSeed}${query}`);
+        const shots = await runInPage(browser, "open_box.txt");
+        return shots["box-after-reload.png"];
+      };
+      const shown = () => browser.evaluate(`(() => ({
+        page: document.documentElement.lang,
+        active: [...document.querySelectorAll("[data-language][aria-current='true']")].map((e) => e.dataset.language),
+      }))()`);
+      const english = await box("&lang=en");
+      const plain = await box("");
+      if (!plain.equals(english)) throw new Error("after choosing English, the plain address plays in Japanese");
+      const seen = await shown();
+      if (JSON.stringify(seen) !== JSON.stringify({ page: "en", active: ["en"] })) throw new Error(`English chosen, the page shows ${JSON.stringify(seen)}`);
+      // The switch is a real click on the page's 日本語.
+      const place = await browser.evaluate(`(() => {
+        const r = document.querySelector("[data-language='ja']").getBoundingClientRect();
+        return [r.left + r.width / 2, r.top + r.height / 2];
+      })()`);
+      await browser.evaluate("window.beforeSwitch = true");
+      await browser.mouse("mousePressed", ...place);
+      await browser.mouse("mouseReleased", ...place);
+      await browser.waitFor("!window.beforeSwitch && window.zalmoa && zalmoa.test && zalmoa.presented > 0");
+      if (!(await browser.evaluate("location.search")).includes(`seed=${kSeed}`)) throw new Error("the switch dropped the address's other options");
+      const japanese = await runInPage(browser, "open_box.txt");
+      if (japanese["box-after-reload.png"].equals(english)) throw new Error("the switch to Japanese left the game in English");
+      const again = await box("");
+      if (!again.equals(japanese["box-after-reload.png"])) throw new Error("after switching to Japanese, the plain address plays in English");
+      const now = await shown();
+      if (JSON.stringify(now) !== JSON.stringify({ page: "ja", active: ["ja"] })) throw new Error(`Japanese chosen, the page shows ${JSON.stringify(now)}`);
+    });
+  },
+
+  // The page at a laptop's, a small window's and a phone's size, with the skill box open: the whole
+  // canvas in view at a whole-number scale (or, where even 1× does not fit, as large as fits), the
+  // header's controls all in view, none over another or over the game, nothing scrolling sideways,
+  // and the help in the first screen where there is room. The screenshots are kept to look at.
+  async "page-layout"(work) {
+    const sizes = [
+      // width, height, pixel ratio, phone, the canvas's CSS scale, help in the first screen
+      [1280, 720, 1, false, 1, true],
+      [800, 600, 1, false, 1, false],
+      [390, 844, 3, true, "width", true],
+    ];
+    await withBrowser("about:blank", async (browser, base) => {
+      for (const [width, height, ratio, mobile, scale, help] of sizes) {
+        const what = `${width}×${height}`;
+        await browser.viewport(width, height, ratio, mobile);
+        await browser.open(`${base}index.html?test&seed=${kSeed}`);
+        await runInPage(browser, "open_box.txt");
+        await browser.evaluate("new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))");
+        writeFileSync(join(work, `layout-${width}x${height}.png`), await browser.screenshot());
+        const page = await browser.evaluate(`(() => {
+          const box = (e) => { const r = e.getBoundingClientRect(); return { left: r.left, top: r.top, right: r.right, bottom: r.bottom }; };
+          const on = (x, y, e) => { const hit = document.elementFromPoint(x, y); return hit !== null && (hit === e || e.contains(hit)); };
+          const canvas = document.getElementById("screen");
+          const c = box(canvas);
+          const controls = [...document.querySelectorAll("header a, header button, header label.button")]
+            .filter((e) => e.getClientRects().length > 0)
+            .map((e) => { const r = box(e); return { name: e.textContent.trim(), ...r, seen: on((r.left + r.right) / 2, (r.top + r.bottom) / 2, e) }; });
+          return {
+            width: document.documentElement.clientWidth, height: innerHeight, scroll: document.documentElement.scrollWidth,
+            canvas: c, canvasSeen: [[c.left + 1, c.top + 1], [c.right - 1, c.top + 1], [c.left + 1, c.bottom - 1], [c.right - 1, c.bottom - 1]]
+              .every(([x, y]) => on(x, y, canvas)),
+            controls, help: box(document.querySelector("main h2")),
+          };
+        })()`);
+        const c = page.canvas;
+        const inView = (r) => r.left >= 0 && r.top >= 0 && r.right <= page.width + 0.01 && r.bottom <= page.height + 0.01;
+        const overlap = (a, b) => a.left < b.right - 0.01 && b.left < a.right - 0.01 && a.top < b.bottom - 0.01 && b.top < a.bottom - 0.01;
+        if (!inView(c) || !page.canvasSeen) throw new Error(`${what}: the canvas is not wholly in view: ${JSON.stringify(c)}`);
+        const cssScale = (c.right - c.left) / 640;
+        if (Math.abs((c.bottom - c.top) - 480 * cssScale) > 0.01) throw new Error(`${what}: the canvas is not 4:3: ${JSON.stringify(c)}`);
+        if (scale === "width") {
+          if (cssScale >= 1 || c.left > 16 || page.width - c.right > 16) throw new Error(`${what}: the canvas should fill the width: ${JSON.stringify(c)}`);
+        } else if (cssScale !== scale) throw new Error(`${what}: the canvas is at ${cssScale}×, not ${scale}×`);
+        if (page.scroll > page.width) throw new Error(`${what}: the page scrolls sideways (${page.scroll} px wide)`);
+        for (const [i, control] of page.controls.entries()) {
+          if (!inView(control) || !control.seen) throw new Error(`${what}: "${control.name}" is cut or covered: ${JSON.stringify(control)}`);
+          if (overlap(control, c)) throw new Error(`${what}: "${control.name}" lies over the game`);
+          for (const other of page.controls.slice(i + 1)) {
+            if (overlap(control, other)) throw new Error(`${what}: "${control.name}" and "${other.name}" overlap`);
+          }
+        }
+        if (page.controls.length < 5) throw new Error(`${what}: the header shows only ${page.controls.map((e) => e.name)}`);
+        if (help && page.help.bottom > page.height) throw new Error(`${what}: the help starts below the first screen, at ${page.help.top}`);
+      }
     });
   },
 };

@@ -1,9 +1,11 @@
 // Drives the system Chromium headless over the DevTools protocol on a pipe: no network port, no
-// packages beyond Node itself.
+// packages beyond Node itself. It can watch the network of the page and of its service worker.
 import { spawn } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+
+const kOffline = { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 };
 
 export class Chromium {
   static async launch(executable = "/usr/bin/chromium") {
@@ -34,6 +36,9 @@ export class Chromium {
     // The page's alert, confirm and prompt dialogs, in order; each is answered with acceptDialogs.
     this.dialogs = [];
     this.acceptDialogs = false;
+    // Every request the page and its service worker made, once watchNetwork() is called.
+    this.requests = new Map();
+    this.workerSessions = [];
     this.stderr = "";
     let pending = "";
     child.stderr.on("data", (chunk) => { this.stderr = (this.stderr + chunk).slice(-4000); });
@@ -52,6 +57,16 @@ export class Chromium {
   }
 
   receive(message) {
+    if (message.method?.startsWith("Network.")) return this.noteNetwork(message);
+    if (message.method === "Target.attachedToTarget" && message.params.targetInfo.type === "service_worker") {
+      // The worker waits for this before it runs, so that none of its requests is missed.
+      const worker = message.params.sessionId;
+      this.workerSessions.push(worker);
+      this.send("Network.enable", {}, worker)
+        .then(() => this.offlineNow && this.send("Network.emulateNetworkConditions", kOffline, worker))
+        .finally(() => this.send("Runtime.runIfWaitingForDebugger", {}, worker)).catch(() => {});
+      return;
+    }
     if (message.id !== undefined) {
       const call = this.waiting.get(message.id);
       this.waiting.delete(message.id);
@@ -68,6 +83,61 @@ export class Chromium {
     } else if (message.method === "Runtime.exceptionThrown") {
       this.consoleLines.push(`exception: ${message.params.exceptionDetails.exception?.description ?? message.params.exceptionDetails.text}`);
     }
+  }
+
+  noteNetwork({ method, params, sessionId }) {
+    const key = `${sessionId}/${params.requestId}`;
+    if (method === "Network.requestWillBeSent") {
+      this.requests.set(key, { url: params.request.url, worker: sessionId !== this.session, done: false });
+      return;
+    }
+    const request = this.requests.get(key);
+    if (!request) return;
+    if (method === "Network.responseReceived") {
+      request.status = params.response.status;
+      request.fromServiceWorker = params.response.fromServiceWorker === true;
+    } else if (method === "Network.loadingFinished") {
+      request.done = true;
+      request.bytes = params.encodedDataLength;
+    } else if (method === "Network.loadingFailed") {
+      request.done = true;
+      request.failed = params.errorText;
+    }
+  }
+
+  // Records from now on every request of the page and of the service workers that start.
+  async watchNetwork() {
+    await this.send("Target.setAutoAttach", {
+      autoAttach: true, waitForDebuggerOnStart: true, flatten: true,
+      filter: [{ type: "service_worker", exclude: false }, { exclude: true }],
+    });
+    await this.page("Network.enable", {});
+  }
+
+  // Resolves once no request has been open for `quietMs`.
+  async networkIdle(quietMs = 500, timeoutMs = 30000) {
+    const until = Date.now() + timeoutMs;
+    let quietSince = Date.now();
+    while (Date.now() < until) {
+      if ([...this.requests.values()].some((r) => !r.done)) quietSince = Date.now();
+      else if (Date.now() - quietSince >= quietMs) return;
+      await new Promise((done) => setTimeout(done, 50));
+    }
+    const open = [...this.requests.values()].filter((r) => !r.done).map((r) => r.url);
+    throw new Error(`requests still open: ${open.join(", ")}`);
+  }
+
+  // The network as the browser sees it when the computer is offline.
+  async offline() {
+    this.offlineNow = true;
+    for (const session of [this.session, ...this.workerSessions]) {
+      await this.send("Network.emulateNetworkConditions", kOffline, session).catch(() => {});
+    }
+  }
+
+  // The window's inner size in CSS pixels, its pixel ratio, and whether it is a phone's.
+  async viewport(width, height, deviceScaleFactor = 1, mobile = false) {
+    await this.page("Emulation.setDeviceMetricsOverride", { width, height, deviceScaleFactor, mobile });
   }
 
   send(method, params = {}, sessionId = undefined) {

@@ -1,17 +1,104 @@
 // The page's half of the web platform: it shows the frames the game hands over, keeps the pointer,
-// the button and Escape for the game to take once a frame, plays the sounds and the music with
-// WebAudio and keeps the save in the browser's storage. The game reaches it as Module.zalmoa.
+// the button and Escape for the game to take once a frame, unpacks the files the game asks for,
+// plays the sounds and the music with WebAudio and keeps the save and the chosen language in the
+// browser's storage. The game reaches it as Module.zalmoa.
 "use strict";
 
 const ZALMOA_WIDTH = 640;
 const ZALMOA_HEIGHT = 480;
 const ZALMOA_SAVE_KEY = "zalmoa/hako.txt";
+const ZALMOA_LANGUAGE_KEY = "zalmoa/language";
+const ZALMOA_LANGUAGES = ["ja", "en"];
+// No file of the game unpacks to more than this (the largest picture has 3.3 MB).
+const ZALMOA_ASSET_LIMIT = 32 << 20;
 // No save of ours is this large (the game writes 88 bytes).
 const ZALMOA_SAVE_LIMIT = 127;
 // Why an uploaded file was not taken, beside the game's own reasons (SaveFault 1..7).
 const ZALMOA_SAVE_TOO_LARGE = 2;  // SaveFault::TooLarge, a file past the game's read limit
 const ZALMOA_UPLOAD_STARTING = "starting";    // the game cannot judge files yet
 const ZALMOA_UPLOAD_UNREADABLE = "unreadable";  // the browser could not read the file
+
+// The language to play in: the address's ?lang= when it names one, which is then remembered; else
+// the one remembered from an earlier visit; else Japanese. `params` is the address's options; the
+// language is written into them, where the game reads it.
+function zalmoaLanguage(params) {
+  let language = ZALMOA_LANGUAGES.includes(params.get("lang")) ? params.get("lang") : null;
+  try {
+    if (language) localStorage.setItem(ZALMOA_LANGUAGE_KEY, language);
+    else if (ZALMOA_LANGUAGES.includes(localStorage.getItem(ZALMOA_LANGUAGE_KEY))) language = localStorage.getItem(ZALMOA_LANGUAGE_KEY);
+  } catch (e) {
+    // A browser that keeps nothing: the address alone chooses.
+  }
+  language ??= ZALMOA_LANGUAGES[0];
+  params.set("lang", language);
+  return language;
+}
+
+// A picture stored as a lossless WebP, decoded back into the 24-bit BMP the game reads, pixel for
+// pixel: `size` is the BMP's size, which the picture must fill exactly.
+async function zalmoaPictureToBmp(bytes, size) {
+  // The size from the WebP's own header before it is decoded: a VP8L picture of 14-bit sides.
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  const tag = (at) => String.fromCharCode(...bytes.subarray(at, at + 4));
+  if (bytes.length < 25 || tag(0) !== "RIFF" || tag(8) !== "WEBP" || tag(12) !== "VP8L" || bytes[20] !== 0x2f) {
+    throw new Error("not a lossless WebP");
+  }
+  const bits = view.getUint32(21, true);
+  const width = (bits & 0x3fff) + 1, height = ((bits >>> 14) & 0x3fff) + 1;
+  const stride = (width * 3 + 3) & ~3;
+  if (54 + stride * height !== size) throw new Error(`a ${width} × ${height} picture where one of ${size} bytes belongs`);
+  const picture = await createImageBitmap(new Blob([bytes], { type: "image/webp" }),
+    { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+  const canvas = document.createElement("canvas");
+  canvas.width = width;
+  canvas.height = height;
+  const context = canvas.getContext("2d", { willReadFrequently: true });
+  context.drawImage(picture, 0, 0);
+  picture.close();
+  const rgba = context.getImageData(0, 0, width, height).data;
+  const bmp = new Uint8Array(size);
+  const header = new DataView(bmp.buffer);
+  bmp.set([0x42, 0x4d]);
+  header.setUint32(2, size, true);
+  header.setUint32(10, 54, true);
+  header.setUint32(14, 40, true);
+  header.setInt32(18, width, true);
+  header.setInt32(22, height, true);  // bottom-up
+  header.setUint16(26, 1, true);
+  header.setUint16(28, 24, true);
+  header.setUint32(34, size - 54, true);
+  header.setUint32(38, 2835, true);  // 72 dots an inch
+  header.setUint32(42, 2835, true);
+  for (let y = 0; y < height; ++y) {
+    let to = 54 + (height - 1 - y) * stride;
+    for (let from = y * width * 4, end = from + width * 4; from < end; from += 4, to += 3) {
+      bmp[to] = rgba[from + 2];
+      bmp[to + 1] = rgba[from + 1];
+      bmp[to + 2] = rgba[from];
+    }
+  }
+  return bmp;
+}
+
+// A gzipped file unpacked, refused once it grows past `size`. A server that already undid the gzip
+// (one that sends .gz files with a Content-Encoding) hands over the file itself.
+async function zalmoaGunzip(bytes, size) {
+  if (bytes[0] !== 0x1f || bytes[1] !== 0x8b) return bytes;
+  const reader = new Response(bytes).body.pipeThrough(new DecompressionStream("gzip")).getReader();
+  const out = new Uint8Array(size);
+  let length = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) break;
+    if (length + value.length > size) {
+      reader.cancel();
+      throw new Error(`it unpacks to more than ${size} bytes`);
+    }
+    out.set(value, length);
+    length += value.length;
+  }
+  return out.subarray(0, length);
+}
 
 // Volume 0..255 is an attenuation of 10·log10(v/255) dB, as in the desktop game.
 function zalmoaGain(volume) {
@@ -142,12 +229,16 @@ class ZalmoaAudio {
 }
 
 class ZalmoaWeb {
-  // canvas: the 640 × 480 <canvas>; stage: the element it is centred and scaled in.
-  constructor(canvas, stage, report) {
+  // canvas: the 640 × 480 <canvas>; stage: the element it is scaled in, which takes the canvas's
+  // size (and fills the screen in full screen); room(): the { width, height } in CSS pixels the
+  // page gives the game outside full screen.
+  constructor(canvas, stage, report, room) {
     this.canvas = canvas;
     this.stage = stage;
     this.report = report;
+    this.room = room;
     this.params = new URLSearchParams(location.search);
+    this.language = zalmoaLanguage(this.params);
     this.testMode = this.option("test") > 0;
     this.audio = new ZalmoaAudio(this.option("mute") > 0);
     this.context2d = canvas.getContext("2d");
@@ -158,6 +249,9 @@ class ZalmoaWeb {
     this.presented = 0;
     this.ended = false;
     this.onEnded = null;
+    this.started = false;
+    this.onStarted = null;  // called once start-up has loaded everything and play begins
+    this.pack = null;       // assets/pack.json: how each file is stored
     this.saveRefused = false;
     this.live = { x: 0, y: 0, down: false, pressSeen: false, escapeHeld: false, escapeSeen: false };
     this.taken = { x: 0, y: 0 };  // the pointer as the last frame took it
@@ -175,18 +269,30 @@ class ZalmoaWeb {
     return Number.isFinite(n) ? n : -1;
   }
 
-  // The largest whole number of device pixels per game pixel that fits the stage, at least one,
-  // centred on whole device pixels so that every game pixel covers the same square.
+  // The scale: the largest whole number of device pixels per game pixel that fits the room, when
+  // that is at least one CSS pixel per game pixel; else, the room being smaller than the game, the
+  // largest scale that fits. Outside full screen the stage takes the canvas's size; in full screen
+  // the canvas is centred on it. Either way the canvas starts on a whole device pixel.
   fit() {
     const ratio = window.devicePixelRatio || 1;
-    const room = this.stage.getBoundingClientRect();
-    const scale = Math.max(1, Math.floor(Math.min((room.width * ratio) / ZALMOA_WIDTH, (room.height * ratio) / ZALMOA_HEIGHT)));
+    const full = document.fullscreenElement === this.stage;
+    const room = full || !this.room ? this.stage.getBoundingClientRect() : this.room();
+    const fits = Math.max(0.1, Math.min(room.width / ZALMOA_WIDTH, room.height / ZALMOA_HEIGHT));
+    const whole = Math.floor(fits * ratio + 1e-6);
+    const scale = whole >= ratio ? whole / ratio : fits;
     const width = ZALMOA_WIDTH * scale, height = ZALMOA_HEIGHT * scale;
     const style = this.canvas.style;
-    style.width = `${width / ratio}px`;
-    style.height = `${height / ratio}px`;
-    style.left = `${Math.round(room.left * ratio + Math.max(0, room.width * ratio - width) / 2) / ratio - room.left}px`;
-    style.top = `${Math.round(room.top * ratio + Math.max(0, room.height * ratio - height) / 2) / ratio - room.top}px`;
+    style.width = `${width}px`;
+    style.height = `${height}px`;
+    if (!full) {
+      this.stage.style.width = style.width;
+      this.stage.style.height = style.height;
+    }
+    const at = this.stage.getBoundingClientRect();
+    const left = full ? Math.max(0, at.width - width) / 2 : 0;
+    const top = full ? Math.max(0, at.height - height) / 2 : 0;
+    style.left = `${Math.round((at.left + left) * ratio) / ratio - at.left}px`;
+    style.top = `${Math.round((at.top + top) * ratio) / ratio - at.top}px`;
   }
 
   // Page coordinates back to the game's 640 × 480, whatever the scale and the letterbox.
@@ -232,6 +338,11 @@ class ZalmoaWeb {
   // --- what the game calls ---
 
   takeInput() {
+    if (!this.started) {
+      // The first frame of play: start-up has fetched every file.
+      this.started = true;
+      if (this.onStarted) this.onStarted();
+    }
     if (this.testMode) return this.test.takeInput();
     const live = this.live;
     // The game learns where the pointer is at the end of a frame and reads a press at the start of
@@ -262,13 +373,34 @@ class ZalmoaWeb {
 
   nextTestStep() { return this.test.nextStep(); }
 
+  // A file of the game's assets as the game knows it (a.bmp, hit06.wav, glyphs.atlas), from the way
+  // assets/pack.json says it is stored; a file the pack does not name is fetched as it is.
+  async unpackAsset(name) {
+    this.pack ??= fetch("assets/pack.json").then((r) => (r.ok ? r.json() : {})).catch(() => ({}));
+    const entry = (await this.pack)?.[name];
+    const packed = entry !== undefined;
+    if (packed && (typeof entry?.file !== "string" || !Number.isInteger(entry.size) || entry.size < 0 ||
+      entry.size > ZALMOA_ASSET_LIMIT)) {
+      throw new Error("assets/pack.json describes it wrongly");
+    }
+    const response = await fetch(`assets/${encodeURIComponent(packed ? entry.file : name)}`);
+    if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    if (!packed) return bytes;
+    const file = entry.file;
+    let unpacked;
+    if (file.endsWith(".webp")) unpacked = await zalmoaPictureToBmp(bytes, entry.size);
+    else if (file.endsWith(".gz")) unpacked = await zalmoaGunzip(bytes, entry.size);
+    else unpacked = bytes;
+    if (unpacked.length !== entry.size) throw new Error(`${unpacked.length} bytes where ${entry.size} belong`);
+    return unpacked;
+  }
+
   async fetchAsset(name, kind, index) {
     try {
-      const response = await fetch(`assets/${name}`);
-      if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
-      const buffer = await response.arrayBuffer();
-      const bytes = new Uint8Array(buffer.slice(0));
-      if (kind !== 0) await this.audio.decode(kind, index, buffer);
+      const bytes = await this.unpackAsset(name);
+      // Decoding takes the buffer over, so the browser gets a copy.
+      if (kind !== 0) await this.audio.decode(kind, index, bytes.slice().buffer);
       return bytes;
     } catch (e) {
       this.report(`cannot load assets/${name}: ${e.message}`);

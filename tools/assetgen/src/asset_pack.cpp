@@ -26,7 +26,7 @@ void drawAllPictures(Pictures& p) {
 void writePack(const std::string& dir) {
   std::filesystem::create_directories(dir);
   // Music encoding is the slowest part; it runs beside the drawing.
-  auto music = std::async(std::launch::async, makeMusic);
+  auto music = std::async(std::launch::async, [] { return makeMusic(); });
   auto pictures = std::make_unique<Pictures>();
   drawAllPictures(*pictures);
   for (const Sheet* s : pictures->all()) {
@@ -34,6 +34,11 @@ void writePack(const std::string& dir) {
   }
   for (const SoundFile& f : makeSoundEffects()) writeFile(dir + "/" + f.name, f.bytes);
   for (const SoundFile& f : music.get()) writeFile(dir + "/" + f.name, f.bytes);
+}
+
+void writeWebMusic(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  for (const SoundFile& f : makeMusic(kWebMusicKbps)) writeFile(dir + "/" + f.name, f.bytes);
 }
 
 }  // namespace assetgen

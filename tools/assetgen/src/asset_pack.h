@@ -59,13 +59,19 @@ struct SoundFile {
   std::vector<std::uint8_t> bytes;
 };
 std::vector<SoundFile> makeSoundEffects();  // every sound of the manifest
-std::vector<SoundFile> makeMusic();         // every music file of the manifest
+// The music's bitrate on the desktop, and in the web page, where the whole first visit must stay
+// small: the tracks play at a volume of 30 of 255, where the lower rate is not heard.
+inline constexpr int kMusicKbps = 112;
+inline constexpr int kWebMusicKbps = 80;
+std::vector<SoundFile> makeMusic(int kbps = kMusicKbps);  // every music file of the manifest
 // The two loops as 16-bit mono PCM at 44.1 kHz, before encoding.
 std::vector<std::int16_t> renderMenuTheme();
 std::vector<std::int16_t> renderBattleTheme();
 
 // Writes every file of the manifest into dir (created if needed).
 void writePack(const std::string& dir);
+// Writes the music files alone, encoded for the web page, into dir (created if needed).
+void writeWebMusic(const std::string& dir);
 // Review sheets: one PNG per sprite sheet with grid and numbers, plus the named skill cards.
 void writeContactSheets(const Pictures& p, const std::string& dir);
 // Review mock-ups of four screens assembled from the pack.

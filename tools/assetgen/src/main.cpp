@@ -1,6 +1,7 @@
 // zalmoa-assetgen OUTDIR          writes the game's pictures, sounds and music
 // zalmoa-assetgen --contact DIR   writes review PNGs of every sheet and four mock screens
-// zalmoa-assetgen --icon DIR      writes the desktop icon as zalmoa-48/128/256.png
+// zalmoa-assetgen --icon DIR      writes the icon as zalmoa-SIZE.png for the desktop and the web page
+// zalmoa-assetgen --web-music DIR writes the music alone, encoded for the web page
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -23,11 +24,15 @@ int main(int argc, char** argv) {
       assetgen::writeAppIcons(argv[2]);
       return 0;
     }
+    if (argc == 3 && std::strcmp(argv[1], "--web-music") == 0) {
+      assetgen::writeWebMusic(argv[2]);
+      return 0;
+    }
     if (argc == 2 && argv[1][0] != '-') {
       assetgen::writePack(argv[1]);
       return 0;
     }
-    std::fprintf(stderr, "usage: %s OUTDIR | --contact DIR | --icon DIR\n", argv[0]);
+    std::fprintf(stderr, "usage: %s OUTDIR | --contact DIR | --icon DIR | --web-music DIR\n", argv[0]);
     return 2;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "zalmoa-assetgen: %s\n", e.what());

@@ -1,5 +1,6 @@
 // The desktop icon: a gilded "回" (the corridor of the title) on a deep violet tile with the four
-// element gems at its corners, drawn at each size the icon theme asks for.
+// element gems at its corners, drawn at each size the icon theme asks for and at those of the web
+// page: its tab (32), a phone's home screen (180, 192) and an installed app's splash (512).
 #include <cairo.h>
 
 #include <string>
@@ -11,7 +12,7 @@
 namespace assetgen {
 
 void writeAppIcons(const std::string& dir) {
-  for (int size : {48, 128, 256}) {
+  for (int size : {32, 48, 128, 180, 192, 256, 512}) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
     cairo_t* cr = cairo_create(surface);
     cairo_scale(cr, size / 256.0, size / 256.0);

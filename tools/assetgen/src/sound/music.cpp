@@ -124,9 +124,9 @@ std::vector<std::int16_t> finish(Track t) {
 std::vector<std::int16_t> renderMenuTheme() { return finish(menuTheme()); }
 std::vector<std::int16_t> renderBattleTheme() { return finish(battleTheme()); }
 
-std::vector<SoundFile> makeMusic() {
-  auto battle = std::async(std::launch::async, [] { return encodeMp3(renderBattleTheme(), kSampleRate, 112); });
-  SoundFile menu{zalmoa::fileOf(zalmoa::Music::M1), encodeMp3(renderMenuTheme(), kSampleRate, 112)};
+std::vector<SoundFile> makeMusic(int kbps) {
+  auto battle = std::async(std::launch::async, [kbps] { return encodeMp3(renderBattleTheme(), kSampleRate, kbps); });
+  SoundFile menu{zalmoa::fileOf(zalmoa::Music::M1), encodeMp3(renderMenuTheme(), kSampleRate, kbps)};
   return {menu, {zalmoa::fileOf(zalmoa::Music::N28), battle.get()}};
 }
 
