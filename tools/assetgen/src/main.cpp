@@ -1,6 +1,6 @@
 // zalmoa-assetgen OUTDIR          writes the game's pictures, sounds and music
 // zalmoa-assetgen --contact DIR   writes review PNGs of every sheet and four mock screens
-// zalmoa-assetgen --icon DIR      writes the desktop icon as zalmoa-48/128/256.png
+// zalmoa-assetgen --icon DIR      writes the desktop icon as zalmoa-SIZE.png, 16 to 512 pixels
 #include <cstdio>
 #include <cstring>
 #include <exception>
