@@ -15,6 +15,10 @@ ZALMOA_PACKAGES=(
   xvfb xdotool x11-utils desktop-file-utils
 )
 
+# The Debian package and its checks: scripts/package, scripts/test-package and the validators of the
+# desktop entry, the AppStream metainfo and the manual page in scripts/test.
+ZALMOA_PACKAGING_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils man-db debootstrap)
+
 zalmoa_install_packages() {
   local missing=()
   local pkg

@@ -14,11 +14,13 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null || fail "cmake --install"
 prefix="$work/prefix"
-for f in bin/zalmoa share/zalmoa/a2.bmp share/zalmoa/n28.mp3 share/applications/zalmoa.desktop \
-         share/icons/hicolor/256x256/apps/zalmoa.png share/man/man6/zalmoa.6; do
+app_id=io.github.zalmoa.Corridor
+for f in bin/zalmoa share/zalmoa/a2.bmp share/zalmoa/n28.mp3 share/applications/$app_id.desktop \
+         share/metainfo/$app_id.metainfo.xml share/man/man6/zalmoa.6 \
+         share/icons/hicolor/{16x16,32x32,48x48,64x64,128x128,256x256,512x512}/apps/$app_id.png; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
-desktop-file-validate "$prefix/share/applications/zalmoa.desktop" || fail "the desktop entry does not validate"
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" || fail "the desktop entry does not validate"
 "$prefix/bin/zalmoa" --check-assets "$prefix/share/zalmoa" >/dev/null || fail "the installed pictures do not fit"
 
 # Started from another directory with a fresh home, it runs and saves under ~/.local/share/zalmoa.

@@ -1,6 +1,7 @@
 // zalmoa-assetgen OUTDIR          writes the game's pictures, sounds and music
 // zalmoa-assetgen --contact DIR   writes review PNGs of every sheet and four mock screens
-// zalmoa-assetgen --icon DIR      writes the icon as zalmoa-SIZE.png for the desktop and the web page
+// zalmoa-assetgen --icon DIR      writes the icon as zalmoa-SIZE.png, 16 to 512 pixels, for the
+//                                 desktop and the web page
 // zalmoa-assetgen --web-music DIR writes the music alone, encoded for the web page
 #include <cstdio>
 #include <cstring>
