@@ -342,7 +342,7 @@ void SdlPlatform::ApplyVolumes() {
     Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<std::size_t>(currentMusic_)], choices_.musicVolume, choices_.mute));
 }
 
-// "Music ■■■■■■■□□□  Effects ■■■■■■■■■■", or that sound is off.
+// "Music ■■■■■■■□□□" over "Effects ■■■■■■■■■■", or that sound is off.
 void SdlPlatform::ShowVolumeNotice() {
   char text[128];
   if (choices_.mute) {
@@ -354,7 +354,7 @@ void SdlPlatform::ShowVolumeNotice() {
     char music[64] = {}, effects[64] = {};
     meter(music, choices_.musicVolume);
     meter(effects, choices_.effectVolume);
-    std::snprintf(text, sizeof text, "Music %s  Effects %s", music, effects);
+    std::snprintf(text, sizeof text, "Music %s\nEffects %s", music, effects);
   }
   notice_.Show(text, NoticeOverlay::kShownFrames);
 }
@@ -458,9 +458,10 @@ void SdlPlatform::SaveScreenshot() {
   // A picture cut short is no picture; the file was made just now, by us.
   if (fd >= 0 && !saved) ::unlink(path.c_str());
   if (saved) {
-    std::printf("zalmoa: saved the screen to %s\n", path.c_str());
-    std::fflush(stdout);
-    ShowNotice("Saved " + path, kNoticeFrames);
+    // The notice names the file; the terminal says the folder too.
+    std::fprintf(stderr, "zalmoa: saved the screen to %s\n", path.c_str());
+    std::fflush(stderr);
+    ShowNotice("Saved " + std::filesystem::path(path).filename().string(), kNoticeFrames);
   } else {
     std::fprintf(stderr, "zalmoa: could not save the screen to %s: %s\n", path.c_str(), why.c_str());
     std::fflush(stderr);
