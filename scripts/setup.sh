@@ -6,13 +6,13 @@ ZALMOA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Everything the game, its asset generator and its tests need from Debian.
 ZALMOA_PACKAGES=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   libfreetype-dev libfontconfig-dev libpng-dev
   libcairo2-dev libmp3lame-dev
   xfonts-efont-unicode fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy clang-format ccache
-  xvfb xdotool x11-utils desktop-file-utils
+  xvfb xdotool x11-utils x11-apps desktop-file-utils
 )
 
 zalmoa_install_packages() {
