@@ -33,8 +33,8 @@ zalmoa_install_packages() {
   apt-get install -y -qq "${missing[@]}" >&2 || { echo "apt-get install failed" >&2; exit 1; }
 }
 
-# zalmoa_build DIR [cmake options...]
-zalmoa_build() {
+# zalmoa_configure DIR [cmake options...]: a build folder, configured once.
+zalmoa_configure() {
   local dir="$1"
   shift
   # ccache keeps repeated builds (three per test run, one per work tree) from compiling twice.
@@ -46,7 +46,19 @@ zalmoa_build() {
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$ZALMOA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >&2 || exit 1
   fi
-  cmake --build "$dir" -j "$(nproc)" >&2 || exit 1
+}
+
+# zalmoa_build DIR [cmake options...]: everything, the tests and benchmarks included.
+zalmoa_build() {
+  zalmoa_configure "$@"
+  cmake --build "$1" -j "$(nproc)" >&2 || exit 1
+}
+
+# zalmoa_build_game DIR: the game, its pictures and sounds and its icons, and nothing else (a player's
+# first start waits for no test).
+zalmoa_build_game() {
+  zalmoa_configure "$1"
+  cmake --build "$1" -j "$(nproc)" --target zalmoa assets icons >&2 || exit 1
 }
 
 # The browser build: Debian's emscripten (no downloads) and Chromium for the tests in a real browser.
