@@ -154,9 +154,10 @@ bool SdlPlatform::OpenWindow() {
   };
   // High-DPI where the desktop offers it: the picture is still shown at a whole-number scale of the
   // window's real pixels.
-  window_ = SDL_CreateWindow(kCaption, centred(kScreenWidth * choice.scale, usable.x, usable.w, 0, 0),
-                             centred(kScreenHeight * choice.scale, usable.y, usable.h, 0, 0), kScreenWidth * choice.scale,
-                             kScreenHeight * choice.scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(kCaption, centred(kScreenWidth * choice.scale, usable.x, usable.w, 0, 0),
+                       centred(kScreenHeight * choice.scale, usable.y, usable.h, 0, 0), kScreenWidth * choice.scale,
+                       kScreenHeight * choice.scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::fprintf(stderr, "zalmoa: cannot open the window: %s\n", SDL_GetError());
     return false;

@@ -61,7 +61,7 @@ TEST(NoticeOverlay, LeavesTheLifeBoxesAndTheTurnCountInSight) {
   ASSERT_TRUE(glyphs.Open(nullptr));
   struct Notice {
     std::string text;
-    bool short_;
+    bool oneOrTwoLines;
   };
   const Notice notices[] = {
       {"Music ■■■■■■■□□□\nEffects ■■■■■■■■■■", true},
@@ -82,7 +82,9 @@ TEST(NoticeOverlay, LeavesTheLifeBoxesAndTheTurnCountInSight) {
     EXPECT_EQ(ChangedPixels(frame, 0, NoticeOverlay::kBandLeft, 0, 80), 0) << "over the player's box: " << n.text;
     EXPECT_EQ(ChangedPixels(frame, NoticeOverlay::kBandRight, kScreenWidth, 0, 80), 0)
         << "over the opponent's name and LIFE: " << n.text;
-    if (n.short_) EXPECT_EQ(ChangedPixels(frame, 0, kScreenWidth, 50, kScreenHeight), 0) << "too tall: " << n.text;
+    if (n.oneOrTwoLines) {
+      EXPECT_EQ(ChangedPixels(frame, 0, kScreenWidth, 50, kScreenHeight), 0) << "too tall: " << n.text;
+    }
   }
 }
 

@@ -21,7 +21,7 @@ TEST(WindowFit, TheLargestScaleTheDesktopCanShow) {
       {1280, 1024, titleBar, 0, 2, false},
       {1280, 1024, framed, 0, 2, false},  // its edges may reach a pixel past the desktop's
       {1280, 984, framed, 0, 2, false},
-      {1280, 983, framed, 0, 1, false},  // the title bar would push the picture's foot off
+      {1280, 983, framed, 0, 1, false},   // the title bar would push the picture's foot off
       {1280, 1024, framed, 2, 2, false},  // asked for, and the desktop shows the picture
       {1280, 1024, none, 3, 2, true},
       {1280, 1024, none, 1, 1, false},
@@ -42,8 +42,8 @@ TEST(WindowFit, TheLargestScaleTheDesktopCanShow) {
   };
   for (const Case& c : cases) {
     const ScaleChoice choice = ChooseWindowScale(c.asked, c.usableWidth, c.usableHeight, c.frame);
-    EXPECT_EQ(choice.scale, c.scale) << c.usableWidth << "x" << c.usableHeight << " frame " << c.frame.left
-                                     << " asked " << c.asked;
+    EXPECT_EQ(choice.scale, c.scale) << c.usableWidth << "x" << c.usableHeight << " frame " << c.frame.left << " asked "
+                                     << c.asked;
     EXPECT_EQ(choice.lowered, c.lowered) << c.usableWidth << "x" << c.usableHeight << " asked " << c.asked;
   }
 }
