@@ -6,13 +6,13 @@ ZALMOA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # Everything the game, its asset generator and its tests need from Debian.
 ZALMOA_PACKAGES=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-mixer-dev libx11-dev
   libfreetype-dev libfontconfig-dev libpng-dev
   libcairo2-dev libmp3lame-dev
   xfonts-efont-unicode fonts-ipafont-gothic fonts-ipafont-mincho fonts-urw-base35 fonts-dejavu-core
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy clang-format ccache
-  xvfb xdotool x11-utils desktop-file-utils
+  xvfb xdotool x11-utils x11-apps desktop-file-utils
 )
 
 # The Debian package and its checks: scripts/package, scripts/test-package and the validators of the
@@ -37,8 +37,8 @@ zalmoa_install_packages() {
   apt-get install -y -qq "${missing[@]}" >&2 || { echo "apt-get install failed" >&2; exit 1; }
 }
 
-# zalmoa_build DIR [cmake options...]
-zalmoa_build() {
+# zalmoa_configure DIR [cmake options...]: a build folder, configured once.
+zalmoa_configure() {
   local dir="$1"
   shift
   # ccache keeps repeated builds (three per test run, one per work tree) from compiling twice.
@@ -50,7 +50,19 @@ zalmoa_build() {
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$ZALMOA_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >&2 || exit 1
   fi
-  cmake --build "$dir" -j "$(nproc)" >&2 || exit 1
+}
+
+# zalmoa_build DIR [cmake options...]: everything, the tests and benchmarks included.
+zalmoa_build() {
+  zalmoa_configure "$@"
+  cmake --build "$1" -j "$(nproc)" >&2 || exit 1
+}
+
+# zalmoa_build_game DIR: the game, its pictures and sounds and its icons, and nothing else (a player's
+# first start waits for no test).
+zalmoa_build_game() {
+  zalmoa_configure "$1"
+  cmake --build "$1" -j "$(nproc)" --target zalmoa assets icons >&2 || exit 1
 }
 
 # The browser build: Debian's emscripten (no downloads), cwebp to pack the pictures, and Chromium for

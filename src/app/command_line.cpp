@@ -137,14 +137,18 @@ std::string PlayerDataDir() {
   return home.empty() ? home : home + "/.local/share/zalmoa";
 }
 
-// share/zalmoa beside the bin/ the game runs from, so an installed copy works wherever it was put.
-std::string InstalledDataDir() {
+// share/zalmoa beside the bin/ the game runs from, so an installed copy works wherever it was put;
+// assets/ beside the game itself in a build folder, so build/zalmoa works from anywhere.
+std::string InstalledDataDir(std::string& tried) {
   std::error_code error;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    const std::string beside = (exe.parent_path().parent_path() / "share" / "zalmoa").string();
-    if (HoldsAssets(beside)) return beside;
-  }
+  tried = ZALMOA_DATA_DIR;
+  if (error) return ZALMOA_DATA_DIR;
+  const std::string built = (exe.parent_path() / "assets").string();
+  const std::string beside = (exe.parent_path().parent_path() / "share" / "zalmoa").string();
+  tried = built + ", " + beside + " and " + ZALMOA_DATA_DIR;
+  if (HoldsAssets(built)) return built;
+  if (HoldsAssets(beside)) return beside;
   return ZALMOA_DATA_DIR;
 }
 
@@ -156,11 +160,18 @@ void ResolveGameDirectories(CommandLine& cl) {
   // included, never moves the saves.
   const bool assetsHere = HoldsAssets(".");
   if (!cl.assetDirGiven && !assetsHere) {
-    const std::string installed = InstalledDataDir();
-    cl.assetPlacesTried = "the working directory and " + installed;
+    std::string tried;
+    const std::string installed = InstalledDataDir(tried);
+    cl.assetPlacesTried = "the working directory, " + tried;
     if (HoldsAssets(installed)) cl.platform.assetDir = installed;
   }
   cl.savesInDataHome = !cl.saveDirGiven && !assetsHere;
+  // --save-dir naming the player's own data directory is no other place: the settings are the same.
+  if (cl.saveDirGiven) {
+    std::error_code error;
+    const std::string home = PlayerDataDir();
+    cl.savesInDataHome = !home.empty() && std::filesystem::equivalent(cl.platform.saveDir, home, error) && !error;
+  }
   if (cl.savesInDataHome) {
     cl.platform.saveDir = PlayerDataDir();
     if (cl.platform.saveDir.empty())
@@ -194,21 +205,25 @@ void PrintUsage() {
       "Bring the opponent's life to 0. Pictures and more: \"How to play\" in the README.\n"
       "\n"
       "Keys: Escape quits, F11 full screen, F12 screenshot, [ and ] music volume,\n"
-      "- and = effects volume, M sound on/off. The game remembers them, the scale and the language\n"
-      "in ~/.config/zalmoa/settings.ini (a checkout or --save-dir: beside the saves).\n"
+      "- and = effects volume, M sound on/off. The game remembers them in\n"
+      "~/.config/zalmoa/settings.ini ($XDG_CONFIG_HOME/zalmoa) however it is started (a copy run\n"
+      "where its pictures are, or another --save-dir: beside the saves). Of the options only those\n"
+      "marked (remembered) are, and a --scale only when the desktop could show it; the others, and\n"
+      "all of a --replay's, are for that run alone. A replay changes no setting.\n"
       "\n"
       "Options:\n"
       "  --assets DIR     read the pictures, sounds and music from DIR (default: the working\n"
-      "                   directory when it holds them, else the installed ones)\n"
+      "                   directory when it holds them, else the build's or the installed ones)\n"
       "  --save-dir DIR   keep hako.txt and hako.dat in DIR (default: the working directory when it\n"
       "                   holds the game's pictures, else $XDG_DATA_HOME/zalmoa, which is\n"
       "                   ~/.local/share/zalmoa when XDG_DATA_HOME is not set; --assets never changes\n"
       "                   it). A replay, and a headless run without --save-dir, never write a save.\n"
       "  --seed N         seed the game's random numbers with N (default: the clock; 0 when headless)\n"
-      "  --scale N        open the window N times the game's 640 x 480 (0: the largest that fits)\n"
+      "  --scale N        open the window N times the game's 640 x 480 (0: the largest that fits;\n"
+      "                   remembered)\n"
       "  --font FILE      draw text larger than 12 px with this font (default: a Japanese face from fontconfig)\n"
-      "  --lang LANG      draw the game's texts in English (en) or Japanese (ja, the default)\n"
-      "  --mute           no sound or music\n"
+      "  --lang LANG      draw the game's texts in English (en) or Japanese (ja, the default; remembered)\n"
+      "  --mute           no sound or music (remembered: M turns the sound on again)\n"
       "  --message-box    show why the game cannot start in a message box too (for the menu entry)\n"
       "  --record FILE    play in the window, and write the session to FILE as a headless script\n"
       "  --replay FILE    show a recorded session (or any script's input) in the window\n"

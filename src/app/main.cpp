@@ -52,9 +52,19 @@ int PlayInWindow(CommandLine cl) {
     std::error_code ignored;
     std::filesystem::create_directories(cl.platform.saveDir, ignored);
   }
-  const SettingsFile settingsFile = LoadSettings(settingsPath);
+  std::string settingsRead = settingsPath;
+  SettingsFile settingsFile = LoadSettings(settingsPath);
+  // An earlier scripts/play kept the settings beside the saves in the data directory: they hold
+  // until the first change is written where every run reads them.
+  if (settingsFile.source == SettingsSource::Missing && cl.savesInDataHome) {
+    const std::string earlier = SettingsPathFor(cl.platform.saveDir, false);
+    if (SettingsFile before = LoadSettings(earlier); before.source == SettingsSource::Read) {
+      settingsFile = std::move(before);
+      settingsRead = earlier;
+    }
+  }
   if (!settingsFile.warning.empty())
-    std::fprintf(stderr, "zalmoa: %s: %s\n", settingsPath.c_str(), settingsFile.warning.c_str());
+    std::fprintf(stderr, "zalmoa: %s: %s\n", settingsRead.c_str(), settingsFile.warning.c_str());
   Settings settings = WithCommandLine(settingsFile.stored, cl);
 
   auto game = std::make_unique<GameState>();
@@ -122,7 +132,12 @@ int PlayInWindow(CommandLine cl) {
     return 1;
   }
   settings.desktop = platform.desktopChoices();
+  // A scale the desktop could not show was for this run alone.
+  if (platform.scaleLowered()) settings.scale = settingsFile.stored.scale;
   ShutDown(platform);
+  // A replay is the viewer's, shown with the viewer's settings and any flags given for it; it
+  // changes none of them.
+  if (!cl.replayPath.empty()) return 0;
   // Only a change is written, so a player who never changes anything has no settings file.
   if (std::string why; !RememberSettings(settingsPath, settingsFile, settings, why))
     std::fprintf(stderr, "zalmoa: could not remember the settings in %s: %s\n", settingsPath.c_str(), why.c_str());

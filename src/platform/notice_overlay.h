@@ -24,9 +24,14 @@ class NoticeOverlay {
   bool visible() const { return framesLeft_ > 0; }
   std::string_view text() const { return {text_.data(), length_}; }
 
-  // Draws a dark plate with the text near the top-right corner of a 640 × 480 buffer of 0x00RRGGBB
-  // pixels, `pitch` bytes a row, fading out over its last frames.
+  // Draws a dark plate with the text at the top of a 640 × 480 buffer of 0x00RRGGBB pixels,
+  // `pitch` bytes a row, fading out over its last frames. It lies between the two life boxes of a
+  // battle, over the sky, right of the turn count: where no screen shows what the player needs.
+  // A line ("\n" starts the next) wider than that band is wrapped at its spaces.
   void DrawOnto(void* pixels, int pitch, GlyphCache& glyphs) const;
+
+  // The band the plate stays in where its text lets it.
+  static constexpr int kBandLeft = 212, kBandRight = 500;
 
  private:
   std::array<char, 160> text_{};

@@ -5,8 +5,9 @@
 # never rewrites the file, and a change keeps the player's comments and unknown lines; without HOME
 # neither the game nor the lab puts anything in the working directory.
 #
-# Each run is the window's game under SDL's dummy driver, replaying a few idle frames so that it ends
-# by itself; --lang en (and --scale 2) make every run one that changes a setting.
+# Each run is a short session of the window's game under SDL's dummy driver, closed as a window is
+# (SIGTERM); --lang en (and --scale 2) make every run one that changes a setting. Every way of
+# starting the same game reads and writes one settings file, and a replay none.
 set -u
 zalmoa="$1"
 work="$2"
@@ -21,13 +22,24 @@ stranger=54321
 as_stranger() { setpriv --reuid "$stranger" --regid "$stranger" --clear-groups "$@"; }
 [ "$(id -u)" -eq 0 ] && ! getent passwd "$stranger" >/dev/null && command -v setpriv >/dev/null && can_switch=1 || can_switch=""
 
-play() {  # play SAVE-DIR ARGS...: the game, its stderr in $work/err
-  local dir="$1"
+# session LOCK COMMAND...: the game started by COMMAND in $work/empty, closed once it has taken the
+# lock file LOCK and started; its stderr in $work/err.
+session() {
+  local lock="$1"
   shift
-  ( cd "$work/empty" && timeout 60 "$zalmoa" --assets "$assets" --save-dir "$dir" --replay "$work/idle.txt" "$@" ) \
-    2>"$work/err"
+  ( cd "$work/empty" && exec "$@" ) 2>"$work/err" &
+  local game=$!
+  for _ in $(seq 100); do [ -e "$lock" ] && break; sleep 0.1; done
+  sleep 1
+  kill -TERM "$game"
+  wait "$game"
   local status=$?
   [ "$status" -eq 0 ] || fail "the game ended with $status: $(cat "$work/err")"
+}
+play() {  # play SAVE-DIR ARGS...
+  local dir="$1"
+  shift
+  session "$dir/zalmoa.lock" "$zalmoa" --assets "$assets" --save-dir "$dir" "$@"
 }
 # Exactly one line of stderr speaks of settings.ini, and it says `$1`.
 one_line() {
@@ -44,7 +56,7 @@ play "$work/dot/save" --lang en
 [ "$(readlink "$work/dot/save/settings.ini")" = ../dotfiles/zalmoa.ini ] || fail "the link now points elsewhere"
 [ "$(cat "$work/dot/dotfiles/zalmoa.ini")" = $'# synced from my dotfiles\nscale=1\nmusic=4\nlang=en' ] ||
   fail "the linked file does not hold the change beside the player's lines: $(cat "$work/dot/dotfiles/zalmoa.ini")"
-[ -z "$(ls "$work/dot/save" | grep -v '^settings.ini$')" ] && [ "$(ls "$work/dot/dotfiles")" = zalmoa.ini ] ||
+[ -z "$(ls "$work/dot/save" | grep -v -e '^settings.ini$' -e '^zalmoa.lock$')" ] && [ "$(ls "$work/dot/dotfiles")" = zalmoa.ini ] ||
   fail "a temporary file was left: $(ls "$work/dot/save" "$work/dot/dotfiles")"
 
 # A link to nothing (the dotfiles not checked out yet) is refused with one line and left.
@@ -62,11 +74,11 @@ one_line 'not there' "a link to nothing"
 unreadable() {  # unreadable NAME SAYS: settings.ini in $work/NAME must come out of a run unchanged
   local dir="$work/$1"
   local before
-  before=$(cd "$dir" && find . -printf '%p %y %s %m %l\n' | sort; cat settings.ini 2>/dev/null | md5sum)
+  before=$(cd "$dir" && find . ! -name zalmoa.lock -printf '%p %y %s %m %l\n' | sort; cat settings.ini 2>/dev/null | md5sum)
   play "$dir" --lang en --scale 2
   one_line "$2" "$1"
   grep 'settings.ini' "$work/err" | grep -q 'left as it is' || fail "$1: the warning does not say the file is kept"
-  [ "$(cd "$dir" && find . -printf '%p %y %s %m %l\n' | sort; cat settings.ini 2>/dev/null | md5sum)" = "$before" ] ||
+  [ "$(cd "$dir" && find . ! -name zalmoa.lock -printf '%p %y %s %m %l\n' | sort; cat settings.ini 2>/dev/null | md5sum)" = "$before" ] ||
     fail "$1: the settings were written over: $(ls -la "$dir")"
 }
 mkdir -p "$work/large" "$work/folder/settings.ini" "$work/loop"
@@ -84,8 +96,7 @@ chmod 000 "$work/private/settings.ini"
 if [ -n "$can_switch" ]; then
   chown "$stranger" "$work/private" && chmod 777 "$work/empty"
   before=$(cat "$work/private/settings.ini" | md5sum)
-  ( cd "$work/empty" && as_stranger timeout 60 "$zalmoa" --assets "$assets" --save-dir "$work/private" \
-      --replay "$work/idle.txt" --lang en --scale 2 ) 2>"$work/err" || fail "mode 000: the game failed: $(cat "$work/err")"
+  session "$work/private/zalmoa.lock" setpriv --reuid "$stranger" --regid "$stranger" --clear-groups "$zalmoa" --assets "$assets" --save-dir "$work/private" --lang en --scale 2
   one_line 'Permission denied' "mode 000"
   [ "$(stat -c %a "$work/private/settings.ini")" = 0 ] && [ "$(cat "$work/private/settings.ini" | md5sum)" = "$before" ] ||
     fail "mode 000: the settings were written over: $(ls -la "$work/private")"
@@ -108,6 +119,38 @@ one_line 'line 3 (an unknown setting)' "a skipped line"
 play "$work/skipped" --lang en
 [ "$(cat "$work/skipped/settings.ini"; echo .)" = "${mine}lang=en"$'\n.' ] ||
   fail "a change did not keep the player's lines: $(cat "$work/skipped/settings.ini")"
+
+# One settings file for every way of starting the game: the build's own game found where it was
+# built, a run given --assets as scripts/play starts it, and one given --save-dir naming the player's
+# data directory all read and write $XDG_CONFIG_HOME/zalmoa/settings.ini.
+config="$XDG_CONFIG_HOME/zalmoa/settings.ini"
+data="$XDG_DATA_HOME/zalmoa"
+session "$data/zalmoa.lock" "$zalmoa" --lang en
+[ "$(cat "$config" 2>&1)" = "$(printf '# Zalmoa Corridor: the choices the game remembers. Lines it does not know are skipped.\nscale=0\nfullscreen=0\nmute=0\nmusic=10\neffects=10\nlang=en')" ] ||
+  fail "the build's own game did not keep its settings in $config: $(cat "$config" 2>&1; cat "$work/err")"
+session "$data/zalmoa.lock" "$zalmoa" --assets "$assets" --scale 1
+session "$data/zalmoa.lock" "$zalmoa" --assets "$assets" --save-dir "$data" --mute
+grep -qx 'lang=en' "$config" && grep -qx 'scale=1' "$config" && grep -qx 'mute=1' "$config" ||
+  fail "the runs did not share $config: $(cat "$config")"
+[ ! -e "$data/settings.ini" ] || fail "a run wrote settings beside the saves in $data: $(cat "$data/settings.ini")"
+# A replay reads the viewer's settings (a line it skips says which file) and changes none of them,
+# whatever flags it is given.
+printf 'colour=blue\n' >> "$config"
+kept=$(md5sum < "$config")
+( cd "$work/empty" && timeout 60 "$zalmoa" --replay "$work/idle.txt" --lang ja --scale 2 ) 2>"$work/err" ||
+  fail "the replay failed: $(cat "$work/err")"
+one_line "$config: skipped line 8" "a replay's settings"
+[ "$(md5sum < "$config")" = "$kept" ] || fail "a replay rewrote the viewer's settings: $(cat "$config")"
+rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$work/viewer"
+( cd "$work/empty" && timeout 60 "$zalmoa" --save-dir "$work/viewer" --replay "$work/idle.txt" --lang en ) 2>"$work/err" ||
+  fail "the replay failed: $(cat "$work/err")"
+[ ! -e "$work/viewer/settings.ini" ] && [ ! -e "$XDG_CONFIG_HOME" ] || fail "a replay wrote settings for its flags"
+# Settings an earlier scripts/play kept beside the saves hold until the first change is written where
+# every run reads them, the player's lines with it.
+printf '# mine\nlang=en\nmusic=3\n' > "$data/settings.ini"
+session "$data/zalmoa.lock" "$zalmoa" --scale 1
+[ "$(cat "$config" 2>&1)" = "$(printf '# mine\nlang=en\nmusic=3\nscale=1')" ] ||
+  fail "the settings beside the saves were not carried over: $(cat "$config" 2>&1)"
 
 # No HOME and no XDG variables: the saves and settings never land below the working directory. The
 # lab only reads the save: with no save folder it says so in one line and makes nothing.

@@ -17,7 +17,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HOME="$work/home" XDG_DATA_HO
 progress15='01020304050607080910''15'':''11111111111'"$(printf '0%.0s' {1..54})"
 
 # Started where no pictures are, the game says where it looked and how to fix it, before any window.
-( cd "$work/empty" && timeout 20 "$zalmoa" --save-dir "$work/save" ) 2>"$work/noassets.err"
+# A copy of the game outside its build folder, which would otherwise find the build's pictures.
+mkdir -p "$work/bin" && cp "$zalmoa" "$work/bin/zalmoa"
+( cd "$work/empty" && timeout 20 "$work/bin/zalmoa" --save-dir "$work/save" ) 2>"$work/noassets.err"
 status=$?
 [ "$status" -ne 124 ] || fail "without pictures the game ran on (a black window)"
 [ "$status" -ne 0 ] || fail "without pictures the game ended with 0"

@@ -66,16 +66,17 @@ TEST_F(WindowPlatform, AReplayStartsOnTheFirstGameFrame) {
 }
 
 // Two pictures within one second are two files, in a pictures directory made for them; the
-// confirmation is drawn over the window's picture only, never into the frame the game drew.
+// confirmation, naming the file, is drawn over the window's picture only, never into the frame the
+// game drew, and the terminal is told the whole path.
 TEST_F(WindowPlatform, F12KeepsEveryPictureAndSaysSo) {
-  ::testing::internal::CaptureStdout();
+  ::testing::internal::CaptureStderr();
   for (int press = 0; press < 2; ++press) {
     PressKey(SDLK_F12);
     ASSERT_TRUE(platform->ProcessMessages());
     platform->Clear();
     platform->Flip();
   }
-  const std::string said = ::testing::internal::GetCapturedStdout();
+  const std::string said = ::testing::internal::GetCapturedStderr();
   std::vector<std::string> pictures;
   for (const auto& entry : std::filesystem::directory_iterator(dir + "/Pictures")) pictures.push_back(entry.path());
   ASSERT_EQ(pictures.size(), 2u) << said;
@@ -88,7 +89,9 @@ TEST_F(WindowPlatform, F12KeepsEveryPictureAndSaysSo) {
   EXPECT_EQ(platform->canvas().at(630, 10), 0u) << "the notice went into the game's picture";
   ASSERT_TRUE(platform->notice().visible()) << "no notice over the window's picture";
   const std::string shown(platform->notice().text());
-  EXPECT_TRUE(shown == "Saved " + pictures[0] || shown == "Saved " + pictures[1]) << shown;
+  // The notice names the file alone; the terminal has the folder.
+  const auto name = [](const std::string& path) { return std::filesystem::path(path).filename().string(); };
+  EXPECT_TRUE(shown == "Saved " + name(pictures[0]) || shown == "Saved " + name(pictures[1])) << shown;
 
   for (int frame = 0; frame < 3 * 60; ++frame) {
     ASSERT_TRUE(platform->ProcessMessages());

@@ -2,6 +2,8 @@
 
 #include "platform/asset_check.h"
 #include "platform/regular_file.h"
+#include "platform/sdl/x11_desktop.h"
+#include "platform/window_fit.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -45,22 +47,15 @@ int MixerVolume(int volume) {
   return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::sqrt(volume / 255.0)));
 }
 
-int DesktopScale() {
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
-  // Leave room for the window's frame.
-  const int scale = std::min((usable.w - 16) / kScreenWidth, (usable.h - 48) / kScreenHeight);
-  return scale < 1 ? 1 : scale;
+WindowFrame FrameOf(SDL_Window* window) {
+  WindowFrame frame;
+  if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
+  return frame;
 }
 
-// The scale asked for, or the largest that fits when it is 0 or does not fit.
-int WindowScale(int asked) {
-  const int fits = DesktopScale();
-  if (asked <= 0) return fits;
-  if (asked <= fits) return asked;
-  std::fprintf(stderr, "zalmoa: a scale of %d does not fit the desktop; using %d\n", asked, fits);
-  return fits;
-}
+// A window that went full screen and has not covered the display after this many frames is given
+// back its place on the desktop.
+constexpr int kFullScreenWaitFrames = kFramesPerSecond;
 
 // The game's own level of a sound, times the player's volume in tenths; 0 when muted.
 int PlayerVolume(int gameVolume, int steps, bool mute) {
@@ -148,19 +143,27 @@ bool SdlPlatform::DisplayReachable() {
 }
 
 bool SdlPlatform::OpenWindow() {
-  const int scale = WindowScale(config().scale);
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  const bool usableKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  const int asked = config().scale;
+  // The window manager's frame is known only once the window is on the desktop: it opens at the
+  // largest scale whose picture fits, and is made smaller below if its frame then does not fit.
+  ScaleChoice choice = usableKnown ? ChooseWindowScale(asked, usable.w, usable.h, {}) : ScaleChoice{std::max(asked, 1)};
+  const auto centred = [&](int size, int from, int room, int before, int after) {
+    return usableKnown ? from + std::max(0, (room - size - before - after) / 2) + before : SDL_WINDOWPOS_CENTERED;
+  };
   // High-DPI where the desktop offers it: the picture is still shown at a whole-number scale of the
   // window's real pixels.
-  window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                             kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ =
+      SDL_CreateWindow(kCaption, centred(kScreenWidth * choice.scale, usable.x, usable.w, 0, 0),
+                       centred(kScreenHeight * choice.scale, usable.y, usable.h, 0, 0), kScreenWidth * choice.scale,
+                       kScreenHeight * choice.scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::fprintf(stderr, "zalmoa: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
   // Smaller than the game's own size would crop it.
   SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);
-  choices_ = config().desktop;
-  if (choices_.fullScreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
   // Let vsync pace the frames only where the display runs at 60 Hz; elsewhere our own clock does.
   SDL_DisplayMode mode;
   const bool display60 = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
@@ -189,6 +192,30 @@ bool SdlPlatform::OpenWindow() {
     std::fprintf(stderr, "zalmoa: cannot create the screen texture: %s\n", SDL_GetError());
     return false;
   }
+  // Once the renderer is made, which may make the window anew.
+  WindowFrame frame = FrameOf(window_);
+  // A window manager names the frame it draws a moment after the window is shown; without one there
+  // is none to wait for.
+  if (usableKnown && !frame.top && X11WindowManager(window_).runs) {
+    for (int wait = 0; wait < 25 && !frame.top; ++wait) {
+      SDL_Delay(10);
+      SDL_PumpEvents();
+      frame = FrameOf(window_);
+    }
+  }
+  if (usableKnown && (frame.top || frame.left || frame.bottom || frame.right)) {
+    choice = ChooseWindowScale(asked, usable.w, usable.h, frame);
+    const int width = kScreenWidth * choice.scale, height = kScreenHeight * choice.scale;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, centred(width, usable.x, usable.w, frame.left, frame.right),
+                          centred(height, usable.y, usable.h, frame.top, frame.bottom));
+  }
+  scaleLowered_ = choice.lowered;
+  if (choice.lowered)
+    std::fprintf(stderr, "zalmoa: the desktop (%d x %d usable) cannot show a scale of %d; using %d\n", usable.w,
+                 usable.h, asked, choice.scale);
+  choices_ = config().desktop;
+  if (choices_.fullScreen) EnterFullScreen();
   return true;
 }
 
@@ -307,13 +334,87 @@ void SdlPlatform::TakeFrameInput() {
 }
 
 void SdlPlatform::ToggleFullscreen() {
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (fullScreen_ == FullScreen::Off) {
+    EnterFullScreen();
+  } else {
+    LeaveFullScreen();
+  }
+}
+
+// A window manager is asked to show the window full screen; without one that takes the request (a
+// bare X session) SDL would still draw for the whole display into a window that kept its size, and
+// show nothing, so the window is moved over the display itself, without edges.
+void SdlPlatform::EnterFullScreen() {
+  fullScreenShown_ = false;
+  fullScreenFramesLeft_ = kFullScreenWaitFrames;
+  if (!OnX11(window_) || X11WindowManager(window_).fullScreen) {
+    fullScreen_ = FullScreen::ByWindowManager;
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    CoverDisplay();
+  }
+}
+
+void SdlPlatform::CoverDisplay() {
+  SDL_Rect display;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) return;
+  SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+  SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+  fullScreen_ = FullScreen::Bare;
+  SDL_SetWindowBordered(window_, SDL_FALSE);
+  SDL_SetWindowPosition(window_, display.x, display.y);
+  SDL_SetWindowSize(window_, display.w, display.h);
+}
+
+void SdlPlatform::LeaveFullScreen() {
+  if (fullScreen_ == FullScreen::ByWindowManager) SDL_SetWindowFullscreen(window_, 0);
+  if (fullScreen_ == FullScreen::Bare) {
+    SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+    SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+    SDL_SetWindowBordered(window_, SDL_TRUE);
+  }
+  fullScreen_ = FullScreen::Off;
+  fullScreenShown_ = false;
+}
+
+// Whether the window really covers its display, as the X server has it; elsewhere SDL's word holds.
+bool SdlPlatform::CoversDisplay() {
+  SDL_Rect display, place;
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0 ||
+      !X11WindowPlace(window_, place))
+    return true;
+  return place.x <= display.x && place.y <= display.y && place.x + place.w >= display.x + display.w &&
+         place.y + place.h >= display.y + display.h;
+}
+
+// After each frame shown while full screen is wanted: a frame over the whole display makes full
+// screen a choice to remember; a window that never got there goes back to its place, so a setting
+// can never bring back a black screen.
+void SdlPlatform::WatchFullScreen() {
+  if (fullScreen_ == FullScreen::ByWindowManager && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) {
+    fullScreen_ = FullScreen::Off;  // left through the window manager
+    return;
+  }
+  if (fullScreen_ == FullScreen::Off || fullScreenShown_) return;
+  if (CoversDisplay()) {
+    fullScreenShown_ = true;
+    return;
+  }
+  if (--fullScreenFramesLeft_ > 0) return;
+  const bool askedManager = fullScreen_ == FullScreen::ByWindowManager;
+  LeaveFullScreen();
+  if (askedManager && OnX11(window_)) {  // a manager that did not answer: cover the display without it
+    fullScreenFramesLeft_ = kFullScreenWaitFrames;
+    CoverDisplay();
+    return;
+  }
+  std::fprintf(stderr, "zalmoa: the window could not be shown full screen on this desktop; it stays a window\n");
+  ShowNotice("Full screen is not available on this desktop", NoticeOverlay::kShownFrames * 2);
 }
 
 DesktopChoices SdlPlatform::desktopChoices() const {
   DesktopChoices choices = choices_;
-  if (window_) choices.fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  choices.fullScreen = fullScreen_ != FullScreen::Off && fullScreenShown_;
   return choices;
 }
 
@@ -342,7 +443,7 @@ void SdlPlatform::ApplyVolumes() {
     Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<std::size_t>(currentMusic_)], choices_.musicVolume, choices_.mute));
 }
 
-// "Music ■■■■■■■□□□  Effects ■■■■■■■■■■", or that sound is off.
+// "Music ■■■■■■■□□□" over "Effects ■■■■■■■■■■", or that sound is off.
 void SdlPlatform::ShowVolumeNotice() {
   char text[128];
   if (choices_.mute) {
@@ -354,7 +455,7 @@ void SdlPlatform::ShowVolumeNotice() {
     char music[64] = {}, effects[64] = {};
     meter(music, choices_.musicVolume);
     meter(effects, choices_.effectVolume);
-    std::snprintf(text, sizeof text, "Music %s  Effects %s", music, effects);
+    std::snprintf(text, sizeof text, "Music %s\nEffects %s", music, effects);
   }
   notice_.Show(text, NoticeOverlay::kShownFrames);
 }
@@ -385,6 +486,7 @@ void SdlPlatform::Flip() {
   RenderFrame();
   if (screenshotWanted_) SaveScreenshot();
   Present();
+  WatchFullScreen();
   PreparePendingGlyphs();  // start-up's texts, once the loading picture is on screen
   notice_.Advance();
   WaitForNextFrame();
@@ -458,9 +560,10 @@ void SdlPlatform::SaveScreenshot() {
   // A picture cut short is no picture; the file was made just now, by us.
   if (fd >= 0 && !saved) ::unlink(path.c_str());
   if (saved) {
-    std::printf("zalmoa: saved the screen to %s\n", path.c_str());
-    std::fflush(stdout);
-    ShowNotice("Saved " + path, kNoticeFrames);
+    // The notice names the file; the terminal says the folder too.
+    std::fprintf(stderr, "zalmoa: saved the screen to %s\n", path.c_str());
+    std::fflush(stderr);
+    ShowNotice("Saved " + std::filesystem::path(path).filename().string(), kNoticeFrames);
   } else {
     std::fprintf(stderr, "zalmoa: could not save the screen to %s: %s\n", path.c_str(), why.c_str());
     std::fflush(stderr);

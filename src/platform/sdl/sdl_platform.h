@@ -48,8 +48,11 @@ class SdlPlatform final : public SoftwarePlatform {
   void ShowCursor() override;
   DateTime now() override;
 
-  // The window and sound choices as the player has left them (full screen, mute, volumes).
+  // The window and sound choices as the player has left them (full screen, mute, volumes). Full
+  // screen counts only once a frame was shown over the whole display.
   DesktopChoices desktopChoices() const;
+  // The scale asked for was more than the desktop can show, and a smaller one was taken.
+  bool scaleLowered() const { return scaleLowered_; }
 
   // The input the current frame reads, taken once at its first message check.
   const FrameInput& frameInput() const { return input_; }
@@ -76,6 +79,11 @@ class SdlPlatform final : public SoftwarePlatform {
   void Present();
   void WaitForNextFrame();
   void ToggleFullscreen();
+  void EnterFullScreen();
+  void CoverDisplay();
+  void LeaveFullScreen();
+  bool CoversDisplay();
+  void WatchFullScreen();
   void PressDesktopKey(int key);
   void ApplyVolumes();
   void ShowVolumeNotice();
@@ -98,6 +106,17 @@ class SdlPlatform final : public SoftwarePlatform {
   std::array<int, kMusicCount> musicVolume_{};
   std::array<int, kSoundCount> soundVolume_{};
   DesktopChoices choices_;
+  bool scaleLowered_ = false;
+  // Full screen as a window manager shows it, or as the window itself covers the display where
+  // no manager takes the request; and whether a frame has been shown that way.
+  enum class FullScreen { Off, ByWindowManager, Bare };
+  FullScreen fullScreen_ = FullScreen::Off;
+  bool fullScreenShown_ = false;
+  int fullScreenFramesLeft_ = 0;
+  struct Place {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  Place windowed_;  // the window's place to go back to from covering the display
   bool minimised_ = false;
   NoticeOverlay notice_;
   int currentMusic_ = -1;
