@@ -14,6 +14,7 @@ the files: the game needs no gettext at run time. A file this script cannot read
 line and the reason, and nothing is written.
 """
 
+import os
 import re
 import sys
 
@@ -209,8 +210,12 @@ def main(argv):
             raise PoError(f"{pair}: expected CODE=FILE.po")
         languages.append((code, path))
     text = generate(symbol, argv[0], languages)
-    with open(argv[1], "w", encoding="utf-8") as f:
+    # Written whole under another name first: two builds asking for the table at once (the fuzzers)
+    # never compile half of one.
+    partial = f"{argv[1]}.{os.getpid()}.part"
+    with open(partial, "w", encoding="utf-8") as f:
         f.write(text)
+    os.replace(partial, argv[1])
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "catalogue/game_texts.h"
 #include "platform/asset_check.h"
 #include "platform/regular_file.h"
 
@@ -26,7 +27,6 @@
 namespace zalmoa {
 namespace {
 
-constexpr const char* kCaption = "ザルモア回廊 1.2";
 constexpr int kFramesPerSecond = 60;
 // After a stall (a dragged window, a slow disk) the clock catches up at most this many frames.
 constexpr int kMaxCatchUpFrames = 4;
@@ -98,7 +98,11 @@ void ReportStartupFailure(const std::string& text, bool messageBox) {
   std::fprintf(stderr, "zalmoa: %s\n", text.c_str());
   std::fflush(stderr);
   // Needs no SDL_Init; without any display it fails at once, and stderr has said it already.
-  if (messageBox) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, text.c_str(), nullptr);
+  // Under the design's own title: a failure may come before the settings name a language.
+  if (messageBox) {
+    const std::string caption(captionOf(Language::Japanese));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+  }
 }
 
 SdlPlatform::SdlPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
@@ -149,9 +153,10 @@ bool SdlPlatform::DisplayReachable() {
 
 bool SdlPlatform::OpenWindow() {
   const int scale = WindowScale(config().scale);
+  const std::string caption(captionOf(config().language));
   // High-DPI where the desktop offers it: the picture is still shown at a whole-number scale of the
   // window's real pixels.
-  window_ = SDL_CreateWindow(kCaption, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+  window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     std::fprintf(stderr, "zalmoa: cannot open the window: %s\n", SDL_GetError());

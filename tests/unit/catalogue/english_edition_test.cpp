@@ -220,6 +220,15 @@ void Feed(testing::HeadlessGame& run, const FrameInput& input) {
   run.platform->SetClock(input.clock);
 }
 
+// The title's last two letters are a word too: a translation draws them in Latin letters where the
+// Japanese draws its kanji. The kanji tile a Latin one stands for; any other tile as it is.
+int kanjiTileOf(const DrawOp& op) {
+  if (op.sheet != Sheet::C) return op.tile;
+  for (const int kanji : {67, 68, 77, 78, 27, 28})
+    if (latinTitleTile(kanji) == op.tile) return kanji;
+  return op.tile;
+}
+
 // Everything of a frame but the words: draws with their places, colours and modes, and the sounds.
 std::string drawsBesidesWords(const FrameLog& log) {
   std::string out;
@@ -227,7 +236,7 @@ std::string drawsBesidesWords(const FrameLog& log) {
   for (int i = 0; i < log.size(); ++i) {
     const DrawOp& op = log.op(i);
     std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d %d %.3f %.3f\n", int(op.kind), int(op.sheet),
-                  int(op.blend), op.colour.r, op.colour.g, op.colour.b, op.tile, op.x, op.y,
+                  int(op.blend), op.colour.r, op.colour.g, op.colour.b, kanjiTileOf(op), op.x, op.y,
                   op.kind == DrawKind::Text ? 0 : op.x2, op.y2, op.scale, op.angle);
     out += line;
   }
@@ -245,7 +254,7 @@ TEST(EnglishEdition, ALanguageChangesOnlyTheWords) {
   ASSERT_TRUE(recorder.Open(recording));
   recorder.Begin(*ja.game, 77);
   const std::vector<StateField> jaFields = CollectStateFields(*ja.game), enFields = CollectStateFields(*en.game);
-  bool battled = false, sawEnglish = false;
+  bool battled = false, sawEnglish = false, sawLatinTitle = false;
   for (int frame = 0; frame < 2400; ++frame) {
     const FrameInput input = inputAt(frame);
     Feed(ja, input);
@@ -258,12 +267,18 @@ TEST(EnglishEdition, ALanguageChangesOnlyTheWords) {
         << "frame " << frame;
     battled = battled || ja.game->scene == Scene::Battle;
     const FrameLog& log = en.platform->frameLog();
-    for (int i = 0; i < log.size(); ++i)
+    for (int i = 0; i < log.size(); ++i) {
       if (log.op(i).kind == DrawKind::Text && log.text(log.op(i)) == "Choose a command skill") sawEnglish = true;
+      if (kanjiTileOf(log.op(i)) != log.op(i).tile) sawLatinTitle = true;
+    }
+    const FrameLog& jaLog = ja.platform->frameLog();
+    for (int i = 0; i < jaLog.size(); ++i)
+      ASSERT_EQ(kanjiTileOf(jaLog.op(i)), jaLog.op(i).tile) << "the Japanese title drew a Latin letter";
   }
   recorder.Finish(true);
   EXPECT_TRUE(battled) << "the input never reached a battle";
   EXPECT_TRUE(sawEnglish) << "the English game never asked for a command";
+  EXPECT_TRUE(sawLatinTitle) << "the English title kept its kanji";
 
   // The Japanese recording replays in English with every fingerprint held.
   const std::string replayDir = testing::MakeTempDir();
