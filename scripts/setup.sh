@@ -13,6 +13,7 @@ ZALMOA_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-tidy clang-format ccache
   xvfb xdotool x11-utils x11-apps desktop-file-utils
+  python3 gettext i18nspector
 )
 
 # The Debian package and its checks: scripts/package, scripts/test-package and the validators of the

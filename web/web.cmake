@@ -7,6 +7,8 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
   src/app/*.cpp src/game/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/background/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
+zalmoa_catalogue_texts(ZALMOA_WEB_TEXTS)
+list(APPEND ZALMOA_WEB_SOURCES ${ZALMOA_WEB_TEXTS})
 # The command line, its settings file, the scenario runner, recordings and the lab are the desktop's.
 list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
   "src/app/(main|command_line|settings|scenario_runner|session_recording|whole_game_battles|game_paths)\\.cpp$")

@@ -26,7 +26,7 @@ void StageSelectScenePress(GameState& game, Platform&) { StageSelectPress(game.s
 // A clicked stage deals its opponent's deck and starts the battle behind the intro; the box button
 // opens the box.
 void StageSelectSceneStep(GameState& game, Platform& platform) {
-  StageSelectStep(game.select, game.duel, game.progress, game.press, platform);
+  StageSelectStep(game.select, game.duel, game.progress, game.press, game.look.language, platform);
   const StageChoice choice = TakeStageChoice(game.select);
   if (choice.stage != 0) {
     GameRuleEnv env(platform, game.fx);

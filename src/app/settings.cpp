@@ -238,6 +238,7 @@ Settings WithCommandLine(Settings stored, const CommandLine& cl) {
 void ApplySettings(const Settings& settings, PlatformConfig& config) {
   config.scale = settings.scale;
   config.desktop = settings.desktop;
+  config.language = settings.language;
 }
 
 }  // namespace zalmoa

@@ -20,13 +20,17 @@ constexpr std::array<std::array<int, 5>, 7> kLoadingBarSteps = {{
     {77, 77, 77, 77, 77},
 }};
 
-// Title letters of sheet c across the top; the even ones sit two pixels lower.
+// Title letters of sheet c across the top; the even ones sit two pixels lower. A translation writes
+// the last two in Latin letters.
 constexpr std::array<int, 10> kLoadingTitleTiles = {70, 61, 72, 63, 64, 65, 66, 67, 68, 69};
 
-void DrawLoadingStep(Platform& platform, int step) {
+void DrawLoadingStep(Platform& platform, Language language, int step) {
   if (step == 1) {
-    for (int k = 0; k < 10; ++k)
-      platform.DrawTile(30 + 56 * k, k % 2 == 0 ? 12 : 10, Sheet::C, kLoadingTitleTiles[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 10; ++k) {
+      const int tile = kLoadingTitleTiles[static_cast<std::size_t>(k)];
+      platform.DrawTile(30 + 56 * k, k % 2 == 0 ? 12 : 10, Sheet::C,
+                        language == Language::Japanese ? tile : latinTitleTile(tile));
+    }
     platform.DrawTile(10, 420, Sheet::A2, 56);
     platform.DrawTile(60, 420, Sheet::A2, 57);
     platform.DrawTile(110, 420, Sheet::A2, 58);
@@ -37,8 +41,8 @@ void DrawLoadingStep(Platform& platform, int step) {
   for (int i = 0; i < 5; ++i) platform.DrawTile(210 + 50 * i, 420, Sheet::A2, segments[static_cast<std::size_t>(i)]);
 }
 
-void ShowLoadingStep(Platform& platform, int step) {
-  DrawLoadingStep(platform, step);
+void ShowLoadingStep(Platform& platform, Language language, int step) {
+  DrawLoadingStep(platform, language, step);
   platform.Flip();
 }
 
@@ -62,22 +66,22 @@ bool StartUp(GameState& game, Platform& platform) {
 
   platform.LoadPicture(Sheet::A2);
   platform.LoadPicture(Sheet::C);
-  ShowLoadingStep(platform, 1);
+  ShowLoadingStep(platform, game.look.language, 1);
 
   platform.LoadPicture(Sheet::A);
   platform.LoadPicture(Sheet::B);
   platform.LoadPicture(Sheet::D);
-  ShowLoadingStep(platform, 2);
+  ShowLoadingStep(platform, game.look.language, 2);
 
   platform.LoadPicture(Sheet::Suuji);
   platform.LoadPicture(Sheet::Haikei);
-  ShowLoadingStep(platform, 3);
+  ShowLoadingStep(platform, game.look.language, 3);
 
   platform.LoadPicture(Sheet::Karuta);
   platform.LoadPicture(Sheet::Karuta3);
   platform.LoadPicture(Sheet::Butuzou);
   platform.LoadPicture(Sheet::Karuta4);
-  ShowLoadingStep(platform, 4);
+  ShowLoadingStep(platform, game.look.language, 4);
 
   constexpr std::array<std::pair<Sound, int>, kSoundCount> kSoundVolumes = {{
       {Sound::Smoke00, 6}, {Sound::Pyoro57a, 6}, {Sound::Buble02, 30},
@@ -88,13 +92,13 @@ bool StartUp(GameState& game, Platform& platform) {
     platform.SetSoundVolume(sound, volume);
   }
   PrepareShownTexts(game, platform);
-  ShowLoadingStep(platform, 5);
+  ShowLoadingStep(platform, game.look.language, 5);
 
   platform.LoadMusic(Music::M1);
-  ShowLoadingStep(platform, 6);
+  ShowLoadingStep(platform, game.look.language, 6);
 
   platform.LoadMusic(Music::N28);
-  ShowLoadingStep(platform, 7);
+  ShowLoadingStep(platform, game.look.language, 7);
 
   platform.SetMusicVolume(Music::M1, 30);
   platform.PlayMusic(Music::M1, true);

@@ -100,6 +100,20 @@ inline constexpr int kStageIconTile = 0, kLitStageIconTile = 30;
 inline constexpr int kTitleLetterTile = 60, kResultLetterTile = 80;
 inline constexpr int kLitLetterShift = 10, kDarkLetterShift = -40;
 
+// The title's last two letters are the kanji 回廊, "corridor". A translation writes them in Latin
+// letters on tiles of their own, "CORR" and "IDOR": normal at 100 and 101, lit at 110 and 111, dark
+// at 102 and 103. The tile it draws where the Japanese draws `tile`:
+inline constexpr int kLatinLetterTile = 100, kFirstLatinLetter = 7;
+constexpr int latinTitleTile(int tile) {
+  const int normal = kTitleLetterTile + kFirstLatinLetter;  // 67
+  for (int k = 0; k < 2; ++k) {
+    if (tile == normal + k) return kLatinLetterTile + k;
+    if (tile == normal + k + kLitLetterShift) return kLatinLetterTile + k + 10;
+    if (tile == normal + k + kDarkLetterShift) return kLatinLetterTile + k + 2;
+  }
+  return tile;
+}
+
 enum class Sound : std::uint8_t { Smoke00, Pyoro57a, Buble02, Bosu10c, Mecha10, Hit06 };
 inline constexpr int kSoundCount = 6;
 inline constexpr const char* kSoundFiles[kSoundCount] = {

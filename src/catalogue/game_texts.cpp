@@ -1,10 +1,13 @@
-// The screens' words in Japanese and English. The room of a balloon text runs from where the text
-// starts to 4 px short of its balloon's right end; a panel label's runs to the number beside it.
+// Where the screens' words are drawn and how much room each has; the words themselves are the
+// translation files' (text_table.h). The room of a balloon text runs from where the text starts to
+// 4 px short of its balloon's right end; a panel label's runs to the number beside it.
 #include "catalogue/game_texts.h"
 
 #include <array>
+#include <string>
 
 #include "catalogue/skill_catalogue.h"
+#include "catalogue/text_table.h"
 
 namespace zalmoa {
 namespace {
@@ -13,8 +16,6 @@ enum class Drawn { Small, Intro };  // at 12 px; at every intro size
 
 struct PhraseRow {
   Phrase id;
-  std::string_view japanese;
-  std::string_view english;
   int room;
   Drawn drawn = Drawn::Small;
 };
@@ -26,87 +27,90 @@ constexpr int kPanelLabelRoom = 156; // a panel label before its number at 160
 constexpr int kPanelValueRoom = 44;  // a fixed value from x 155 to the card's edge
 
 constexpr std::array<PhraseRow, kPhraseCount> kPhraseTable = {{
-    // id                  Japanese                         English                          room
-    {PlayerName,           "アルベルト",                    "Albert",                        kNamePlateRoom},
-    {MovesFirst,           "先手",                          "1st",                           kOrderRoom},
-    {MovesSecond,          "後手",                          "2nd",                           kOrderRoom},
-    {Turn,                 "ターン",                        "Turn",                          40},
+    // battle: names, order of moves, turn
+    {PlayerName,                    kNamePlateRoom},
+    {MovesFirst,                    kOrderRoom},
+    {MovesSecond,                   kOrderRoom},
+    {Turn,                          40},
 
-    {ChooseCommand,        "コマンドスキルを選択",          "Choose a command skill",        136},
-    {ChooseTarget,         "ターゲット選択",                "Choose target",                 96},
-    {Trigger,              "発動トリガー",                  "Trigger here",                  91},
-    {ChooseSacrifice,      "生贄に捧げるスキルを選択",      "Pick a skill to sacrifice",     156},
-    {ChooseTargetSkill,    "対象のスキルを選択",            "Pick a target skill",           116},
-    {Stalemate,            "使用できるスキルを全て失い、手詰まり状態になりました",
-                                                            "Every usable skill is gone: stalemate.", 316},
-    {FireSealed,           "火炎封印",                      "Fire Seal",                     56},
-    {IceSealed,            "氷結封印",                      "Ice Seal",                      56},
-    {OutOfAp,              "APの残量切れ",                  "Out of AP",                     96},
-    {MashPrompt,           "レンダセヨ！",                  "Click fast!",                   90},
+    // battle: balloons and notices
+    {ChooseCommand,                 136},
+    {ChooseTarget,                  96},
+    {Trigger,                       91},
+    {ChooseSacrifice,               156},
+    {ChooseTargetSkill,             116},
+    {Stalemate,                     316},
+    {FireSealed,                    56},
+    {IceSealed,                     56},
+    {OutOfAp,                       96},
+    {MashPrompt,                    90},
 
-    {ExpectedDamage,       "予定ダメージ",                  "Expected damage",               146},
-    {ExpectedHeal,         "予定回復量",                    "Expected heal",                 146},
-    {AutoAbilityTag,       "【オート･アビリティ】",         "[Auto Ability]",                kPanelLabelRoom},
-    {ConditionNotMet,      "条件を満たしていない為、発動不可", "Condition not met: cannot use", kPanelLineRoom},
-    {ShockWaveAp,          "衝撃波のAP値",                  "Shock Wave AP",                 kPanelLabelRoom},
-    {FireUses,             "火炎スキルの発動回数",          "Fire skills used",              kPanelLabelRoom},
-    {IceUses,              "氷結スキルの発動回数",          "Ice skills used",               kPanelLabelRoom},
-    {TurnsPassed,          "経過ターン",                    "Turns passed",                  kPanelLabelRoom},
-    {SunshineAp,           "サンシャインのAP値",            "Sunshine AP",                   kPanelLabelRoom},
-    {FireHeld,             "火炎スキルの数",                "Fire skills held",              kPanelLabelRoom},
-    {CatfishAp,            "ナマズのAP値",                  "Catfish AP",                    kPanelLabelRoom},
-    {ElectricHeld,         "電撃スキルの数",                "Electric skills held",          kPanelLabelRoom},
-    {OpponentDarkHeld,     "対戦相手の暗黒スキルの数",      "Opponent's Dark skills",        kPanelLabelRoom},
-    {LightHeld,            "光属性スキルの数",              "Light skills held",             kPanelLabelRoom},
-    {LastDestroyedBelow,   "↓最後に破壊されたスキル",       "↓Last skill destroyed",         kPanelLabelRoom},
-    {Range1To3,            "1～3",                          "1-3",                           kPanelValueRoom},
-    {Range7To10,           "7～10",                         "7-10",                          kPanelValueRoom},
-    {Range1To15,           "1～15",                         "1-15",                          kPanelValueRoom},
-    {Range5To12,           "5～12",                         "5-12",                          kPanelValueRoom},
-    {Range13To16,          "13～16",                        "13-16",                         kPanelValueRoom},
-    {Range11To13,          "11～13",                        "11-13",                         kPanelValueRoom},
+    // battle: the description panel
+    {ExpectedDamage,                146},
+    {ExpectedHeal,                  146},
+    {AutoAbilityTag,                kPanelLabelRoom},
+    {ConditionNotMet,               kPanelLineRoom},
+    {ShockWaveAp,                   kPanelLabelRoom},
+    {FireUses,                      kPanelLabelRoom},
+    {IceUses,                       kPanelLabelRoom},
+    {TurnsPassed,                   kPanelLabelRoom},
+    {SunshineAp,                    kPanelLabelRoom},
+    {FireHeld,                      kPanelLabelRoom},
+    {CatfishAp,                     kPanelLabelRoom},
+    {ElectricHeld,                  kPanelLabelRoom},
+    {OpponentDarkHeld,              kPanelLabelRoom},
+    {LightHeld,                     kPanelLabelRoom},
+    {LastDestroyedBelow,            kPanelLabelRoom},
+    {Range1To3,                     kPanelValueRoom},
+    {Range7To10,                    kPanelValueRoom},
+    {Range1To15,                    kPanelValueRoom},
+    {Range5To12,                    kPanelValueRoom},
+    {Range13To16,                   kPanelValueRoom},
+    {Range11To13,                   kPanelValueRoom},
 
-    {ReturnToSelect,       "セレクト画面に戻る",            "Back to stages",                111},
-    {UnownedSkill,         "－－－－－－",                  "------",                        kSkillNameRoom},
-    {NoData,               "NO DATA",                       "NO DATA",                       kBoxLineRoom},
+    // skill box
+    {ReturnToSelect,                111},
+    {UnownedSkill,                  kSkillNameRoom},
+    {NoData,                        kBoxLineRoom},
 
-    {IntroPhrase,          "Corvinian Bralke labyrinth",    "Corvinian Bralke labyrinth",    kWholeWidth, Drawn::Intro},
+    // stage intro
+    {IntroPhrase,                   kWholeWidth, Drawn::Intro},
 
-    {OpponentName1,        "エミリ",                        "Emiri",                         kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 1),  "ゴンザレス",         "Gonzales",                      kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 2),  "マイカ",             "Maika",                         kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 3),  "オメガ",             "Omega",                         kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 4),  "ナナシ",             "Nanashi",                       kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 5),  "ギンダコ",           "Gindako",                       kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 6),  "ブラウン",           "Brown",                         kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 7),  "ユリコ",             "Yuriko",                        kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 8),  "クロック",           "Clock",                         kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 9),  "リナ",               "Rina",                          kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 10), "ブブスカ",           "Bubuska",                       kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 11), "ジン",               "Jin",                           kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 12), "ヒマワリコ",         "Himawariko",                    kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 13), "ヨシノリ",           "Yoshinori",                     kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 14), "モゾモゾ",           "Mozomozo",                      kNamePlateRoom},
-    {Phrase(int(OpponentName1) + 15), "ゴエモン",           "Goemon",                        kNamePlateRoom},
-    {OpponentName17,       "ザルモア",                      "Zalmoa",                        kNamePlateRoom},
-
-    {StageLabel1,          "stage 01",    "stage 01",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 1),  "stage 02",    "stage 02",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 2),  "stage 03",    "stage 03",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 3),  "stage 04",    "stage 04",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 4),  "stage 05",    "stage 05",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 5),  "stage 06",    "stage 06",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 6),  "stage 07",    "stage 07",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 7),  "stage 08",    "stage 08",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 8),  "stage 09",    "stage 09",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 9),  "stage 10",    "stage 10",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 10), "stage 11",    "stage 11",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 11), "stage 12",    "stage 12",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 12), "stage 13",    "stage 13",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 13), "stage 14",    "stage 14",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 14), "stage 15",    "stage 15",    kWholeWidth, Drawn::Intro},
-    {Phrase(int(StageLabel1) + 15), "stage 16",    "stage 16",    kWholeWidth, Drawn::Intro},
-    {StageLabel17,         "stage extra", "stage extra", kWholeWidth, Drawn::Intro},
+    // the seventeen opponents and the stage labels
+    {OpponentName1,                 kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 1), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 2), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 3), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 4), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 5), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 6), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 7), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 8), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 9), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 10), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 11), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 12), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 13), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 14), kNamePlateRoom},
+    {Phrase(int(OpponentName1) + 15), kNamePlateRoom},
+    {OpponentName17,                kNamePlateRoom},
+    {StageLabel1,                   kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 1),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 2),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 3),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 4),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 5),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 6),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 7),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 8),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 9),  kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 10), kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 11), kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 12), kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 13), kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 14), kWholeWidth, Drawn::Intro},
+    {Phrase(int(StageLabel1) + 15), kWholeWidth, Drawn::Intro},
+    {StageLabel17,                  kWholeWidth, Drawn::Intro},
 }};
 
 constexpr bool phrasesInOrder() {
@@ -116,30 +120,41 @@ constexpr bool phrasesInOrder() {
 }
 static_assert(phrasesInOrder(), "one row per phrase, in the order of the enumeration");
 
-const PhraseRow& rowOf(Phrase phrase) { return kPhraseTable[static_cast<std::size_t>(phrase)]; }
-
 bool isStage(int stage) { return stage >= 1 && stage <= 17; }
 
-void VisitSkillTexts(Language language, const std::function<void(const ShownText&)>& visit) {
-  const auto small = [&](std::string_view text, int room) {
-    if (!text.empty()) visit({text, 12, room});
-  };
+// The skills' texts in the order start-up has always prepared them: per skill its name in each
+// form, then its box, result and card lines. A form or a result set a skill does not have is its
+// name or box lines again, under their msgctxt.
+void VisitSkillTexts(const TextTable& texts, const std::function<void(const ShownText&)>& visit) {
   for (SkillId id = 0; id <= kSkillCount; ++id) {
-    small(nameOf(id, NameStyle::Standard, language), kSkillNameRoom);
-    small(nameOf(id, NameStyle::SkillBalloon, language), kSkillNameRoom);
-    small(nameOf(id, NameStyle::LastDestroyed, language), kPanelLineRoom);
-    for (std::string_view line : boxLinesOf(id, language)) small(line, kBoxLineRoom);
-    for (std::string_view line : resultLinesOf(id, language)) small(line, kResultLineRoom);
-    for (std::string_view line : panelLinesOf(id, language)) small(line, kPanelLineRoom);
+    const SkillTexts& skill = texts.skills[static_cast<std::size_t>(id)];
+    const auto small = [&](std::string_view text, int room, TextKind kind) {
+      if (text.empty()) return;
+      const std::string context = contextOf({kind, id});
+      visit({text, 12, room, context});
+    };
+    const auto lines = [&](std::span<const std::string_view> shown, int room, TextKind kind) {
+      for (std::string_view line : shown) small(line, room, kind);
+    };
+    small(nameIn(texts, id, NameStyle::Standard), kSkillNameRoom, TextKind::SkillName);
+    small(nameIn(texts, id, NameStyle::SkillBalloon), kSkillNameRoom,
+          skill.balloonName.empty() ? TextKind::SkillName : TextKind::BalloonName);
+    small(nameIn(texts, id, NameStyle::LastDestroyed), kPanelLineRoom,
+          skill.lastDestroyedName.empty() ? TextKind::SkillName : TextKind::LastDestroyedName);
+    lines(boxLinesIn(texts, id), kBoxLineRoom, TextKind::BoxLines);
+    lines(resultLinesIn(texts, id), kResultLineRoom, skill.result[0].empty() ? TextKind::BoxLines : TextKind::ResultLines);
+    lines(cardLinesIn(texts, id), kPanelLineRoom, TextKind::CardLines);
   }
 }
 
 }  // namespace
 
 std::string_view phraseOf(Phrase phrase, Language language) {
-  const PhraseRow& row = rowOf(phrase);
-  return language == Language::English ? row.english : row.japanese;
+  const auto at = static_cast<std::size_t>(phrase);
+  return at < kPhraseCount ? textsOf(language).phrases[at] : std::string_view{};
 }
+
+std::string_view captionOf(Language language) { return textsOf(language).caption; }
 
 std::string_view opponentNameOf(int stage, Language language) {
   return isStage(stage) ? phraseOf(Phrase(int(Phrase::OpponentName1) + stage - 1), language) : std::string_view{};
@@ -150,18 +165,23 @@ std::string_view stageLabelOf(int stage, Language language) {
 }
 
 void ForEachShownText(Language language, const std::function<void(const ShownText&)>& visit) {
+  ForEachShownText(textsOf(language), visit);
+}
+
+void ForEachShownText(const TextTable& texts, const std::function<void(const ShownText&)>& visit) {
   // Every number the screens format, and the "/" and "(+  )" around them.
   visit({" !\"#$%&'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~", 12,
-         kNoRoomLimit});
+         kNoRoomLimit, ""});
   for (const PhraseRow& row : kPhraseTable) {
-    const std::string_view text = phraseOf(row.id, language);
+    const std::string_view text = texts.phrases[static_cast<std::size_t>(row.id)];
+    const std::string context = contextOf({TextKind::Phrase, static_cast<int>(row.id)});
     if (row.drawn == Drawn::Small) {
-      visit({text, 12, row.room});
+      visit({text, 12, row.room, context});
     } else {
-      for (int size : kIntroTextSizes) visit({text, size, row.room});
+      for (int size : kIntroTextSizes) visit({text, size, row.room, context});
     }
   }
-  VisitSkillTexts(language, visit);
+  VisitSkillTexts(texts, visit);
 }
 
 }  // namespace zalmoa

@@ -1,6 +1,7 @@
-// The words of the screens, in both languages: one table keyed by what each text says, with the
-// room in pixels the screen leaves for it (as a translator's string table gives a length limit).
-// The skills' names and description lines are in skill_catalogue.h; ForEachShownText walks both.
+// The words of the screens in every language: the phrases, keyed by what each text says, with the
+// room in pixels the screen leaves for each (the translation files' comments give it too). The
+// texts themselves come from po/ (text_table.h). The skills' names and description lines are in
+// skill_catalogue.h; ForEachShownText walks both.
 #pragma once
 
 #include <functional>
@@ -64,6 +65,8 @@ enum class Phrase {
 inline constexpr int kPhraseCount = static_cast<int>(Phrase::StageLabel17) + 1;
 
 std::string_view phraseOf(Phrase phrase, Language language);
+// The window's title.
+std::string_view captionOf(Language language);
 // Stage 1..17; "" for anything else.
 std::string_view opponentNameOf(int stage, Language language);
 std::string_view stageLabelOf(int stage, Language language);
@@ -78,16 +81,21 @@ inline constexpr int kNoRoomLimit = 1 << 20;    // glyphs made ready, not a text
 // The sizes the stage intro draws its phrase and stage label at: typed, then swelling.
 inline constexpr int kIntroTextSizes[] = {14, 22, 23, 24, 25};
 
-// One text the game can draw, the size it is drawn at and the room it must fit.
+// One text the game can draw, the size it is drawn at and the room it must fit, and the msgctxt of
+// the translation file's entry it comes from ("" for the characters numbers are made of).
 struct ShownText {
   std::string_view text;
   int pixelSize;
   int room;
+  std::string_view context;
 };
 
 // Every text the game can draw in this language: phrases, skill names in every form, the three sets
 // of description lines, and the printable ASCII that numbers are formatted from. A text drawn at
 // several sizes comes once per size. Start-up prepares its glyphs from this walk.
 void ForEachShownText(Language language, const std::function<void(const ShownText&)>& visit);
+// The same walk over a table of texts: a language's, or one a translator is trying out.
+struct TextTable;
+void ForEachShownText(const TextTable& texts, const std::function<void(const ShownText&)>& visit);
 
 }  // namespace zalmoa

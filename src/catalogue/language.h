@@ -1,23 +1,24 @@
 // The language the screens are drawn in. Japanese is the game as designed; English is a translation
-// of every text, drawn at the same places, sizes and colours. The language only chooses strings: no
-// rule, timing, picture or saved value depends on it.
+// of every text, drawn at the same places, sizes and colours. Each language is a translation file
+// in po/ that the build compiles in (text_table.h); a language beyond the two named here is the
+// value of its place in the build's list. The language chooses strings and the title's two
+// letters: no rule, timing or saved value depends on it.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace zalmoa {
 
 enum class Language : std::uint8_t { Japanese, English };
-inline constexpr Language kLanguages[] = {Language::Japanese, Language::English};
 
-// "ja" and "en", as the command line and the settings file write them.
-constexpr std::string_view codeOf(Language language) { return language == Language::English ? "en" : "ja"; }
-constexpr std::optional<Language> languageOfCode(std::string_view code) {
-  if (code == "ja") return Language::Japanese;
-  if (code == "en") return Language::English;
-  return std::nullopt;
-}
+// Every language the game is built with, Japanese first.
+extern const std::span<const Language> kLanguages;
+
+// "ja", "en" …, as the command line and the settings file write them.
+std::string_view codeOf(Language language);
+std::optional<Language> languageOfCode(std::string_view code);
 
 }  // namespace zalmoa

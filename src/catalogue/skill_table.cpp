@@ -1,6 +1,7 @@
-// The table of the 64 skills: name, element, kind and place in the skill box, one row per skill, and
-// the lookups that read it. The compile-time checks below keep the separate tables (box order,
-// auto abilities, element groups) in agreement with the rows.
+// The table of the 64 skills: element, kind and place in the skill box, one row per skill, and the
+// lookups that read it; their names and descriptions are the translation files' (skill_texts.cpp).
+// The compile-time checks below keep the separate tables (box order, auto abilities, element
+// groups) in agreement with the rows.
 #include "catalogue/skill_catalogue.h"
 
 namespace zalmoa {
@@ -18,91 +19,77 @@ constexpr Kind autoNullifying(Element element) { return {true, element}; }
 
 struct SkillRow {
   Skill id;
-  std::string_view name;
   Element element;
   Kind kind;
   int boxSlot;
 };
 
 constexpr std::array<SkillRow, kSkillCount> skillTable = {{
-    // Id               Name                Element   Kind                       Box slot
-    {ShockWave,         "衝撃波",           Wind,     command,                   21},
-    {FireBullet,        "火炎弾",           Fire,     command,                   12},
-    {BubbleAttack,      "バブルアタック",   Ice,      command,                   14},
-    {Thunder,           "サンダー",         Electric, command,                   23},
-    {Ichimokuren,       "イチモクレン",     Wind,     command,                   20},
-    {Sunshine,          "サンシャイン",     None,     command,                   36},
-    {Moonlight,         "ムーンライト",     None,     command,                   42},
-    {Meteor,            "隕石",             Fire,     command,                    7},
-    {PetalStorm,        "花吹雪",           Ice,      command,                   15},
-    {ThunderDragon,     "電龍",             Electric, command,                   24},
-    {PoisonSkull,       "ドクドクロ",       Dark,     command,                   32},
-    {Tempest,           "テンペスト",       None,     command,                   51},
-    {GoronGoron,        "ゴロンゴロン",     Physical, command,                    1},
-    {IceBullet,         "氷結弾",           Ice,      command,                   16},
-    {Shining,           "シャイニング",     Light,    command,                   29},
-    {DarkMatango,       "ダークマタンゴ",   Dark,     command,                   33},
-    {NullPhysical,      "物理無効",         None,     autoNullifying(Physical),  54},
-    {NullFire,          "火炎無効",         None,     autoNullifying(Fire),      56},
-    {NullIce,           "氷結無効",         None,     autoNullifying(Ice),       57},
-    {NullElectric,      "電撃無効",         None,     autoNullifying(Electric),  58},
-    {NullWind,          "疾風無効",         None,     autoNullifying(Wind),      59},
-    {NullLight,         "光無効",           None,     autoNullifying(Light),     60},
-    {NullDark,          "暗黒無効",         None,     autoNullifying(Dark),      61},
-    {Tornado,           "竜巻",             Wind,     command,                   19},
-    {Salamander,        "サラマンダ",       Fire,     command,                    8},
-    {Catfish,           "ナマズ",           Electric, command,                   25},
-    {StatueThrow,       "仏像投げ",         Physical, command,                    3},
-    {MagesHeart,        "魔道士の心",       None,     command,                   37},
-    {Inferno,           "インフェルノ",     Fire,     command,                    9},
-    {Lightning,         "ライトニング",     Electric, command,                   26},
-    {CoralCrown,        "珊瑚の王冠",       None,     command,                   41},
-    {BlizzardSword,     "吹雪の剣",         Ice,      command,                   17},
-    {ManaStone,         "マナストーン",     None,     autoAbility,               53},
-    {Shuffle,           "シャッフル",       None,     command,                   43},
-    {Lantern,           "走馬灯",           None,     command,                   44},
-    {TrojanHorse,       "トロイの木馬",     None,     autoAbility,               52},
-    {EvilWorm,          "イビル･ワーム",    Dark,     command,                   34},
-    {DivinePunishment,  "天罰",             Light,    command,                   30},
-    {LifeDrain,         "ライフドレイン",   Dark,     command,                   35},
-    {ElixirOfOblivion,  "忘却の秘薬",       None,     command,                   38},
-    {MonsterFish,       "怪魚",             Ice,      command,                   18},
-    {FireWheel,         "火炎車輪",         Fire,     command,                   10},
-    {ThunderSword,      "雷鳴の剣",         Electric, command,                   27},
-    {FireBlast,         "ファイアブラスト", Fire,     command,                   11},
-    {FlashBeat,         "フラッシュビート", Light,    command,                   31},
-    {StarPiece,         "スターピース",     None,     command,                   39},
-    {PhilosophersStone, "賢者の石",         None,     command,                   40},
-    {BulletOfOblivion,  "忘却の弾丸",       Magic,    command,                    4},
-    {SoulSteal,         "奪魂",             None,     command,                   45},
-    {SevenStars,        "七星陣",           None,     autoAbility,               62},
-    {WindGodCloth,      "風神の布",         Wind,     command,                   22},
-    {ThunderGodDrum,    "雷神の太鼓",       Electric, command,                   28},
-    {MegatonHammer,     "メガトンハンマー", Physical, command,                    2},
-    {SnakeHeart,        "スネークハート",   None,     autoAbility,               63},
-    {BaroqueStone,      "バロックストン",   Magic,    command,                    5},
-    {Poison,            "ポイズン",         Magic,    command,                    6},
-    {DragonBreath,      "ドラゴンブレス",   Fire,     command,                   13},
-    {Matryoshka,        "マトリョーシカ",   None,     command,                   46},
-    {Dispel,            "ディスペル",       None,     command,                   47},
-    {SpiritStone,       "精霊石",           None,     command,                   48},
-    {Lifeline,          "命綱",             None,     autoAbility,               64},
-    {TwilightOrb,       "黄昏の宝珠",       None,     command,                   49},
-    {NullMagic,         "魔法無効",         None,     autoNullifying(Magic),     55},
-    {Salvage,           "サルベージ",       None,     command,                   50},
-}};
-
-// The two screens that write a name their own way; every other screen shows the standard name.
-struct NameForm {
-  SkillId id;
-  NameStyle style;
-  std::string_view name;
-};
-constexpr std::array<NameForm, 4> nameForms = {{
-    {NoSkill, NameStyle::LastDestroyed, "無し"},
-    {EvilWorm, NameStyle::LastDestroyed, "イブル・ワーム"},
-    {SnakeHeart, NameStyle::LastDestroyed, "蛇の心"},
-    {EvilWorm, NameStyle::SkillBalloon, "イビル・ワーム"},
+    // Id               Element   Kind                       Box slot
+    {ShockWave,         Wind,     command,                   21},
+    {FireBullet,        Fire,     command,                   12},
+    {BubbleAttack,      Ice,      command,                   14},
+    {Thunder,           Electric, command,                   23},
+    {Ichimokuren,       Wind,     command,                   20},
+    {Sunshine,          None,     command,                   36},
+    {Moonlight,         None,     command,                   42},
+    {Meteor,            Fire,     command,                    7},
+    {PetalStorm,        Ice,      command,                   15},
+    {ThunderDragon,     Electric, command,                   24},
+    {PoisonSkull,       Dark,     command,                   32},
+    {Tempest,           None,     command,                   51},
+    {GoronGoron,        Physical, command,                    1},
+    {IceBullet,         Ice,      command,                   16},
+    {Shining,           Light,    command,                   29},
+    {DarkMatango,       Dark,     command,                   33},
+    {NullPhysical,      None,     autoNullifying(Physical),  54},
+    {NullFire,          None,     autoNullifying(Fire),      56},
+    {NullIce,           None,     autoNullifying(Ice),       57},
+    {NullElectric,      None,     autoNullifying(Electric),  58},
+    {NullWind,          None,     autoNullifying(Wind),      59},
+    {NullLight,         None,     autoNullifying(Light),     60},
+    {NullDark,          None,     autoNullifying(Dark),      61},
+    {Tornado,           Wind,     command,                   19},
+    {Salamander,        Fire,     command,                    8},
+    {Catfish,           Electric, command,                   25},
+    {StatueThrow,       Physical, command,                    3},
+    {MagesHeart,        None,     command,                   37},
+    {Inferno,           Fire,     command,                    9},
+    {Lightning,         Electric, command,                   26},
+    {CoralCrown,        None,     command,                   41},
+    {BlizzardSword,     Ice,      command,                   17},
+    {ManaStone,         None,     autoAbility,               53},
+    {Shuffle,           None,     command,                   43},
+    {Lantern,           None,     command,                   44},
+    {TrojanHorse,       None,     autoAbility,               52},
+    {EvilWorm,          Dark,     command,                   34},
+    {DivinePunishment,  Light,    command,                   30},
+    {LifeDrain,         Dark,     command,                   35},
+    {ElixirOfOblivion,  None,     command,                   38},
+    {MonsterFish,       Ice,      command,                   18},
+    {FireWheel,         Fire,     command,                   10},
+    {ThunderSword,      Electric, command,                   27},
+    {FireBlast,         Fire,     command,                   11},
+    {FlashBeat,         Light,    command,                   31},
+    {StarPiece,         None,     command,                   39},
+    {PhilosophersStone, None,     command,                   40},
+    {BulletOfOblivion,  Magic,    command,                    4},
+    {SoulSteal,         None,     command,                   45},
+    {SevenStars,        None,     autoAbility,               62},
+    {WindGodCloth,      Wind,     command,                   22},
+    {ThunderGodDrum,    Electric, command,                   28},
+    {MegatonHammer,     Physical, command,                    2},
+    {SnakeHeart,        None,     autoAbility,               63},
+    {BaroqueStone,      Magic,    command,                    5},
+    {Poison,            Magic,    command,                    6},
+    {DragonBreath,      Fire,     command,                   13},
+    {Matryoshka,        None,     command,                   46},
+    {Dispel,            None,     command,                   47},
+    {SpiritStone,       None,     command,                   48},
+    {Lifeline,          None,     autoAbility,               64},
+    {TwilightOrb,       None,     command,                   49},
+    {NullMagic,         None,     autoNullifying(Magic),     55},
+    {Salvage,           None,     command,                   50},
 }};
 
 // Indexed by the element's code.
@@ -195,21 +182,6 @@ static_assert(groupMatchesRows(PhysicalSkills, Physical) && groupMatchesRows(Fir
               groupMatchesRows(DarkSkills, Dark) && groupMatchesRows(MagicSkills, Magic));
 
 }  // namespace
-
-std::string_view nameOf(SkillId id) {
-  const SkillRow* row = rowOf(id);
-  return row ? row->name : std::string_view{};
-}
-
-std::string_view nameOf(SkillId id, NameStyle style) {
-  for (const NameForm& form : nameForms) {
-    if (form.id == id && form.style == style) return form.name;
-  }
-  return nameOf(id);
-}
-
-std::string_view salvageNameOf(SkillId id) { return nameOf(id, NameStyle::LastDestroyed); }
-std::string_view balloonNameOf(SkillId id) { return nameOf(id, NameStyle::SkillBalloon); }
 
 Element elementOf(SkillId id) {
   const SkillRow* row = rowOf(id);

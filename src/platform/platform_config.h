@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/language.h"
+
 namespace zalmoa {
 
 // The player's window and sound choices. The window starts with them and changes them as the player
@@ -28,6 +30,7 @@ struct PlatformConfig {
   DesktopChoices desktop;
   bool messageBox = false;   // start-up failures also in a message box (the menu entry has no terminal)
   bool lockSaveDir = true;   // off for a run that never saves (a replay), so it can watch beside a game
+  Language language = Language::Japanese;  // the window's title is in it
 };
 
 }  // namespace zalmoa

@@ -64,12 +64,13 @@ int nextFlicker(int offset) {
   }
 }
 
-void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
+void FlickerTitleLetters(StageSelectState& select, Language language, Platform& platform) {
   int& drawn = select.letterState[static_cast<std::size_t>(platform.CosmeticRandom(kTitleLetters))];
   drawn = nextFlicker(drawn);
-  for (int k = 0; k < kTitleLetters; ++k)
-    platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C,
-                      kTitleLetterTile + k + select.letterState[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < kTitleLetters; ++k) {
+    const int tile = kTitleLetterTile + k + select.letterState[static_cast<std::size_t>(k)];
+    platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C, language == Language::Japanese ? tile : latinTitleTile(tile));
+  }
 }
 
 }  // namespace
@@ -98,13 +99,14 @@ void StageSelectPress(StageSelectState& select, const Press& press) {
     if (pointerIn(select, k, press.mouseX, press.mouseY)) select.clickedIcon = k;
 }
 
-void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Platform& platform) {
+void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Language language,
+                     Platform& platform) {
   ClearBattleLeftovers(duel);
   FindHoveredPlace(select, press);
   ResetRowMarks(duel);
   PlaceIcons(select, duel, progress);
   DrawIcons(select, platform);
-  FlickerTitleLetters(select, platform);
+  FlickerTitleLetters(select, language, platform);
   DrawOpponentPortrait(platform, duel.battle.stage);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "battle/rules/duel.h"
+#include "catalogue/language.h"
 #include "game/press.h"
 #include "platform/platform.h"
 
@@ -49,8 +50,10 @@ void PlaceIcon(StageSelectState& select, int place, int progress);
 void StageSelectPress(StageSelectState& select, const Press& press);
 
 // One frame of the hub: the last battle's marks cleared, the icons placed for progress and drawn,
-// the title letters flickering and the portrait of the stage under the pointer.
-void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Platform& platform);
+// the title letters flickering (the last two in Latin letters in a translation) and the portrait of
+// the stage under the pointer.
+void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Language language,
+                     Platform& platform);
 
 // What this frame's click asks for, taken once: a stage to fight (1..17), the box, or nothing.
 struct StageChoice {

@@ -1,5 +1,6 @@
 #include "platform/sdl/sdl_platform.h"
 
+#include "catalogue/game_texts.h"
 #include "platform/asset_check.h"
 #include "platform/regular_file.h"
 #include "platform/sdl/x11_desktop.h"
@@ -28,7 +29,6 @@
 namespace zalmoa {
 namespace {
 
-constexpr const char* kCaption = "ザルモア回廊 1.2";
 constexpr int kFramesPerSecond = 60;
 // After a stall (a dragged window, a slow disk) the clock catches up at most this many frames.
 constexpr int kMaxCatchUpFrames = 4;
@@ -93,7 +93,11 @@ void ReportStartupFailure(const std::string& text, bool messageBox) {
   std::fprintf(stderr, "zalmoa: %s\n", text.c_str());
   std::fflush(stderr);
   // Needs no SDL_Init; without any display it fails at once, and stderr has said it already.
-  if (messageBox) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, text.c_str(), nullptr);
+  // Under the design's own title: a failure may come before the settings name a language.
+  if (messageBox) {
+    const std::string caption(captionOf(Language::Japanese));
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+  }
 }
 
 SdlPlatform::SdlPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
@@ -146,6 +150,7 @@ bool SdlPlatform::OpenWindow() {
   SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
   const bool usableKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0;
   const int asked = config().scale;
+  const std::string caption(captionOf(config().language));
   // The window manager's frame is known only once the window is on the desktop: it opens at the
   // largest scale whose picture fits, and is made smaller below if its frame then does not fit.
   ScaleChoice choice = usableKnown ? ChooseWindowScale(asked, usable.w, usable.h, {}) : ScaleChoice{std::max(asked, 1)};
@@ -155,7 +160,7 @@ bool SdlPlatform::OpenWindow() {
   // High-DPI where the desktop offers it: the picture is still shown at a whole-number scale of the
   // window's real pixels.
   window_ =
-      SDL_CreateWindow(kCaption, centred(kScreenWidth * choice.scale, usable.x, usable.w, 0, 0),
+      SDL_CreateWindow(caption.c_str(), centred(kScreenWidth * choice.scale, usable.x, usable.w, 0, 0),
                        centred(kScreenHeight * choice.scale, usable.y, usable.h, 0, 0), kScreenWidth * choice.scale,
                        kScreenHeight * choice.scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {

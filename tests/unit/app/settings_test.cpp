@@ -280,5 +280,18 @@ TEST(Settings, WhatIsWrittenReadsBackTheSame) {
   EXPECT_EQ(back, s);
 }
 
+// The window opens with the remembered choices, and titled in the remembered language.
+TEST(Settings, TheWindowStartsWithWhatWasRemembered) {
+  Settings s;
+  s.scale = 3;
+  s.desktop = {true, false, 4, 7};
+  s.language = Language::English;
+  PlatformConfig config;
+  ApplySettings(s, config);
+  EXPECT_EQ(config.scale, 3);
+  EXPECT_EQ(config.desktop, s.desktop);
+  EXPECT_EQ(config.language, Language::English);
+}
+
 }  // namespace
 }  // namespace zalmoa

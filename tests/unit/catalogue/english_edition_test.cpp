@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,12 +14,17 @@
 #include "app/game_paths.h"
 #include "catalogue/game_texts.h"
 #include "catalogue/skill_catalogue.h"
+#include "catalogue/text_table.h"
 #include "headless_fixture.h"
 #include "platform/glyph_cache.h"
 #include "app/session_recording.h"
 #include "script/state_fields.h"
 
 namespace zalmoa {
+
+// The pseudo-language's table, compiled into the tests only (tests/CMakeLists.txt).
+extern const std::span<const TextTable> kPseudoTexts;
+
 namespace {
 
 // The digit runs of a text, full-width digits read as ordinary ones, sorted: a translation may
@@ -143,6 +149,50 @@ TEST(EnglishEdition, EveryTextFitsWhereItIsDrawnInBothLanguages) {
   EXPECT_TRUE(sawEnglishLine);
 }
 
+std::size_t codePoints(std::string_view text) {
+  std::size_t n = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++n) GlyphCache::DecodeUtf8(text, pos);
+  return n;
+}
+
+// A pseudo-language, the English accented and 40 % longer (tools/po/pseudo_po.py), measured as the
+// check above measures the game's languages. It is never shipped, so its length fails nothing: the
+// test lists what would not fit, so that translators know where the room is tight. The list must
+// be a true one: the pseudo-language must reach every text at its size and room, be 40 % longer
+// everywhere, and every one of its letters must be measured.
+TEST(EnglishEdition, APseudoLanguageListsWhereTranslationsRunOutOfRoom) {
+  GlyphCache glyphs;
+  ASSERT_TRUE(glyphs.Open(nullptr)) << "no font face could be loaded";
+  ASSERT_EQ(kPseudoTexts.size(), 1u);
+  std::vector<std::pair<ShownText, std::string>> english;
+  ForEachShownText(Language::English, [&](const ShownText& shown) { english.push_back({shown, std::string(shown.context)}); });
+  std::size_t at = 0;
+  std::string misfits;
+  std::set<std::string> listed;
+  ForEachShownText(kPseudoTexts[0], [&](const ShownText& shown) {
+    ASSERT_LT(at, english.size());
+    const auto& [en, context] = english[at++];
+    ASSERT_EQ(shown.context, context);
+    EXPECT_EQ(shown.pixelSize, en.pixelSize) << context;
+    EXPECT_EQ(shown.room, en.room) << context;
+    if (context.empty()) return;  // the characters numbers are made of
+    EXPECT_GE(codePoints(shown.text) * 10, codePoints(en.text) * 14) << shown.text << " / " << en.text;
+    for (std::size_t pos = 0; pos < shown.text.size();) {
+      const char32_t c = GlyphCache::DecodeUtf8(shown.text, pos);
+      EXPECT_NE(glyphs.Find(c, shown.pixelSize), nullptr) << "U+" << std::hex << int(c) << " of " << shown.text;
+    }
+    const int width = inkWidth(glyphs, shown.text, shown.pixelSize);
+    if (width <= shown.room) return;
+    // A name drawn in two places of the same room is listed once.
+    const std::string misfit = "  " + context + ": \"" + std::string(shown.text) + "\" is " + std::to_string(width) +
+                               " px at " + std::to_string(shown.pixelSize) + " px; the room is " +
+                               std::to_string(shown.room) + " px\n";
+    if (listed.insert(misfit).second) misfits += misfit;
+  });
+  EXPECT_EQ(at, english.size()) << "the pseudo-language misses texts";
+  std::printf("Texts 40 %% longer than the English that would not fit (%zu):\n%s", listed.size(), misfits.c_str());
+}
+
 // Scripted input that reaches a battle and plays it by pressing rows and targets in turn.
 FrameInput inputAt(int frame) {
   FrameInput input;
@@ -170,6 +220,15 @@ void Feed(testing::HeadlessGame& run, const FrameInput& input) {
   run.platform->SetClock(input.clock);
 }
 
+// The title's last two letters are a word too: a translation draws them in Latin letters where the
+// Japanese draws its kanji. The kanji tile a Latin one stands for; any other tile as it is.
+int kanjiTileOf(const DrawOp& op) {
+  if (op.sheet != Sheet::C) return op.tile;
+  for (const int kanji : {67, 68, 77, 78, 27, 28})
+    if (latinTitleTile(kanji) == op.tile) return kanji;
+  return op.tile;
+}
+
 // Everything of a frame but the words: draws with their places, colours and modes, and the sounds.
 std::string drawsBesidesWords(const FrameLog& log) {
   std::string out;
@@ -177,7 +236,7 @@ std::string drawsBesidesWords(const FrameLog& log) {
   for (int i = 0; i < log.size(); ++i) {
     const DrawOp& op = log.op(i);
     std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d %d %.3f %.3f\n", int(op.kind), int(op.sheet),
-                  int(op.blend), op.colour.r, op.colour.g, op.colour.b, op.tile, op.x, op.y,
+                  int(op.blend), op.colour.r, op.colour.g, op.colour.b, kanjiTileOf(op), op.x, op.y,
                   op.kind == DrawKind::Text ? 0 : op.x2, op.y2, op.scale, op.angle);
     out += line;
   }
@@ -195,7 +254,7 @@ TEST(EnglishEdition, ALanguageChangesOnlyTheWords) {
   ASSERT_TRUE(recorder.Open(recording));
   recorder.Begin(*ja.game, 77);
   const std::vector<StateField> jaFields = CollectStateFields(*ja.game), enFields = CollectStateFields(*en.game);
-  bool battled = false, sawEnglish = false;
+  bool battled = false, sawEnglish = false, sawLatinTitle = false;
   for (int frame = 0; frame < 2400; ++frame) {
     const FrameInput input = inputAt(frame);
     Feed(ja, input);
@@ -208,12 +267,18 @@ TEST(EnglishEdition, ALanguageChangesOnlyTheWords) {
         << "frame " << frame;
     battled = battled || ja.game->scene == Scene::Battle;
     const FrameLog& log = en.platform->frameLog();
-    for (int i = 0; i < log.size(); ++i)
+    for (int i = 0; i < log.size(); ++i) {
       if (log.op(i).kind == DrawKind::Text && log.text(log.op(i)) == "Choose a command skill") sawEnglish = true;
+      if (kanjiTileOf(log.op(i)) != log.op(i).tile) sawLatinTitle = true;
+    }
+    const FrameLog& jaLog = ja.platform->frameLog();
+    for (int i = 0; i < jaLog.size(); ++i)
+      ASSERT_EQ(kanjiTileOf(jaLog.op(i)), jaLog.op(i).tile) << "the Japanese title drew a Latin letter";
   }
   recorder.Finish(true);
   EXPECT_TRUE(battled) << "the input never reached a battle";
   EXPECT_TRUE(sawEnglish) << "the English game never asked for a command";
+  EXPECT_TRUE(sawLatinTitle) << "the English title kept its kanji";
 
   // The Japanese recording replays in English with every fingerprint held.
   const std::string replayDir = testing::MakeTempDir();

@@ -58,7 +58,7 @@ const std::vector<PictureLayout>& pictures() {
   using zalmoa::Sheet;
   static const std::vector<PictureLayout> layouts = {
       layout(Sheet::A2, join({range(30, 39), {78}, range(84, 89), range(92, 98)})),
-      layout(Sheet::C, join({{18, 30, 48, 59, 88, 89, 98, 99}, range(54, 57), range(100, 119)})),
+      layout(Sheet::C, join({{18, 30, 48, 59, 88, 89, 98, 99}, range(54, 57), range(104, 109), range(112, 119)})),
       layout(Sheet::A, join({{10, 23, 30, 31, 33, 43, 44, 52, 68, 78, 82, 92}, range(35, 40), range(87, 89), range(97, 99)})),
       layout(Sheet::B, {66, 69}),
       layout(Sheet::D, join({{3, 24, 34, 38, 60, 64, 68, 77, 78, 81}, range(26, 29), range(100, 108)})),
@@ -159,6 +159,20 @@ void checkLayouts(const std::string& file, const Bitmap& b, const PictureLayout&
       expect(hi - lo + 1 <= 28, "result letter c " + std::to_string(k) + " is wider than its 28 px pitch");
     }
     for (int k : {50, 51, 52, 53}) expect(t(k).opaqueCount(0, 0, 63, 27) > 100, "return button piece " + std::to_string(k) + " is not visible in its top 28 px");
+    // A translation's CORRIDOR: no half is cut by its tile's edges, "CORR" ends at the 56 px pitch
+    // where "IDOR" is drawn over it (its shadow at most 3 px under), and each half, in each look, is
+    // its own picture, not the kanji it stands for.
+    for (int k : {100, 101, 102, 103, 110, 111}) {
+      const auto [lo, hi] = t(k).inkColumns();
+      const bool endsAtPitch = k % 2 == 0;
+      expect(lo > 0 && hi < 63 && (!endsAtPitch || hi <= 59),
+             "the Latin title letters c " + std::to_string(k) + " span columns " + std::to_string(lo) + ".." +
+                 std::to_string(hi));
+    }
+    for (const auto& [kanji, latin] : {std::pair{67, 100}, {68, 101}, {77, 110}, {78, 111}, {27, 102}, {28, 103}})
+      expectDistinct(b, s, {kanji, latin}, "kanji and Latin title letters");
+    expectDistinct(b, s, {100, 101}, "the two halves of the Latin title word");
+    expectDistinct(b, s, {100, 102, 110}, "the looks of the Latin title letters");
     std::vector<int> icons;
     for (int k = 1; k <= 17; ++k) icons.push_back(k);
     expectDistinct(b, s, icons, "stage icons");

@@ -1,5 +1,6 @@
-// Sheet c (64x64 tiles): title lettering, stage icons and their highlights,
-// the skill-box button, the return button and the falling lifeline.
+// Sheet c (64x64 tiles): title lettering (with the Latin ending of a translation's title), stage
+// icons and their highlights, the skill-box button, the return button and the falling lifeline.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,6 +57,51 @@ void titleLetter(cairo_t* cr, const TitleGlyph& g, LetterLook look) {
   outlinedText(cr, g.text, 34, 37, g.face, g.size, rgb255(20, 10, 8), rgb255(20, 10, 8), g.face == Face::Mincho ? 3.7 : 2.5);
   // The kanji face is lighter than the Latin one; thicken it to match.
   gradientText(cr, g.text, 32, 34, g.face, g.size, top, bottom, outline, 2.5, g.face == Face::Mincho ? 1.2 : 0);
+}
+
+// A translation's title ends in CORRIDOR where the Japanese has 回廊: the word in smaller capitals on
+// the big letters' baseline, across the two tiles of the kanji. The letters sit 56 px apart and the
+// A before reaches 2 px into the first, so "CORR" keeps to x 3..55 of its tile and "IDOR" begins at
+// x 3 of the next (its outline within the tile), a letter's gap further.
+constexpr double kLatinSize = 21, kLatinRoom = 52;
+constexpr double kLatinBaseline = 51.5;  // where the 50 px capitals stand
+struct LatinHalf {
+  const char* text;
+  bool endsAtPitch;  // right-aligned to the pitch, else left-aligned after it
+};
+constexpr LatinHalf kLatinWord[2] = {{"CORR", true}, {"IDOR", false}};
+
+// The size at which the wider half fills the room.
+double latinSize(cairo_t* cr) {
+  cairo_save(cr);
+  useFace(cr, Face::Title, kLatinSize);
+  double widest = 0;
+  for (const LatinHalf& half : kLatinWord) widest = std::max(widest, inkWidth(cr, half.text));
+  cairo_restore(cr);
+  return kLatinSize * std::min(1.0, kLatinRoom / widest);
+}
+
+void latinLetters(cairo_t* cr, const LatinHalf& half, LetterLook look) {
+  const double size = latinSize(cr);
+  cairo_save(cr);
+  useFace(cr, Face::Title, size);
+  cairo_text_extents_t e;
+  cairo_text_extents(cr, half.text, &e);
+  cairo_restore(cr);
+  const double cx = half.endsAtPitch ? 55.5 - e.width / 2 : 3 + e.width / 2;
+  const double cy = kLatinBaseline - e.height / 2;
+  Rgb top = ink::paleGold, bottom = rgb255(196, 110, 28), outline = rgb255(40, 18, 8);
+  if (look == LetterLook::Lit) {
+    glow(cr, cx, cy, 26, rgb255(255, 240, 170), 0.55);
+    top = {1, 1, 1};
+    bottom = rgb255(255, 200, 90);
+  } else if (look == LetterLook::Ember) {
+    top = rgb255(255, 170, 150);
+    bottom = rgb255(170, 30, 40);
+    outline = rgb255(30, 6, 10);
+  }
+  outlinedText(cr, half.text, cx + 1.5, cy + 2, Face::Title, size, rgb255(20, 10, 8), rgb255(20, 10, 8), 1.8);
+  gradientText(cr, half.text, cx, cy, Face::Title, size, top, bottom, outline, 1.8);
 }
 
 void resultLetter(cairo_t* cr, const char* text, bool lit) {
@@ -223,6 +269,22 @@ void drawTitleSheet(Sheet& c) {
     {
       Tile t(c, tile + kDarkLetterShift);
       titleLetter(t, kTitle[k], LetterLook::Ember);
+    }
+  }
+  for (int k = 0; k < 2; ++k) {
+    using zalmoa::latinTitleTile;
+    const int kanji = zalmoa::kTitleLetterTile + zalmoa::kFirstLatinLetter + k;
+    {
+      Tile t(c, latinTitleTile(kanji));
+      latinLetters(t, kLatinWord[k], LetterLook::Normal);
+    }
+    {
+      Tile t(c, latinTitleTile(kanji + kLitLetterShift));
+      latinLetters(t, kLatinWord[k], LetterLook::Lit);
+    }
+    {
+      Tile t(c, latinTitleTile(kanji + kDarkLetterShift));
+      latinLetters(t, kLatinWord[k], LetterLook::Ember);
     }
   }
   for (int k = 0; k < 8; ++k) {
