@@ -85,12 +85,6 @@ void SkillBoxPress(GameState& game, Platform& platform) {
   SaveGame(game);
 }
 
-void BattleBookkeeping(GameState& game) { zalmoa::BattleBookkeeping(game.duel); }
-
-void BattlePressInEveryScene(GameState& game, Platform& platform) {
-  BattlePress(battleOf(game), game.press, game.scene == Scene::Battle, platform);
-}
-
 void ApplyProgressRule(GameState& game) {
   if (game.duel.battle.stageFought < game.progress) return;
   game.progress = game.duel.battle.stageFought + 1;

@@ -53,16 +53,9 @@ class GameRuleEnv final : public RuleEnv {
 // opponent's rows and lays out the landscape. The stage intro comes next.
 void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck);
 
-// Runs in every scene at the top of the frame: the middle column's copy of the player's skills
-// and the odd-turn flag.
-void BattleBookkeeping(Duel& duel);
-
-// Runs on every frame the left button is down, in every scene; only the battle's own presses act.
-void BattlePress(const BattleRecords& battle, Press& press, bool inBattle, Platform& platform);
-
-// One frame of the battle: the rules in the frame order with the screen drawn between them. Returns
-// the scene the battle leaves for once it is decided (BattleWon, or StageSelect after a loss or a
-// stalemate), else Scene::Battle.
+// One frame of the battle scene: the duel driver's battle step (duel_driver.h) with the screen drawn
+// at its cuts. Returns the scene the battle leaves for once it is decided (BattleWon, or StageSelect
+// after a loss or a stalemate), else Scene::Battle.
 Scene BattleStep(const BattleRecords& battle, const SceneFrame& frame, Platform& platform);
 
 }  // namespace zalmoa

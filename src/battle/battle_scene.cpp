@@ -1,11 +1,12 @@
-// The battle scene: the one place that calls the rules, the moving effects, the background and the
-// screen, in the frame order. The rules run in five steps; between them the screen draws the layers
-// that show what the rules before them have just decided, bottom to top (numbered as the screen's
-// layer list numbers them).
+// The battle scene: the duel driver runs the rules in their frame order, and at each of its cuts the
+// scene moves and draws the effects, the background and the screen: the layers that show what the
+// rules before them have just decided, bottom to top (numbered as the screen's layer list numbers
+// them).
 #include "battle/battle.h"
 
 #include "background/background.h"
 #include "battle/fx/battle_fx.h"
+#include "battle/rules/duel_driver.h"
 #include "battle/rules/rules.h"
 #include "battle/screen/screen_layers.h"
 
@@ -81,16 +82,27 @@ void DrawBattleOverlay(const BattleFrame& game, Platform& platform) {
   DrawTurnWord(screen, platform);                // 21
 }
 
-// A decided battle leaves for the result (won) or for stage select (lost or stalemate), with the
-// player's column as it was arranged and the menu music back.
-Scene LeaveDecidedBattle(Duel& duel, Platform& platform) {
-  if (duel.outcome == DuelOutcome::Undecided) return Scene::Battle;
-  const Scene next = duel.outcome == DuelOutcome::Won ? Scene::BattleWon : Scene::StageSelect;
-  duel.outcome = DuelOutcome::Undecided;
-  EndDuel(duel);
-  platform.PlayMusic(Music::M1, true);
-  return next;
-}
+// The layers at the driver's cuts. A decided battle leaves for the result (won) or for stage select
+// (lost or stalemate) with the menu music back, before the overlay is drawn.
+class BattlePainter final : public DuelPainter {
+ public:
+  BattlePainter(const BattleFrame& game, Platform& platform) : game_(game), platform_(platform) {}
+  void AfterOpening() override { DrawBattleBackdrop(game_, platform_); }
+  void AfterTurn() override { DrawColumnsAndCard(game_, platform_); }
+  void AfterForecast(bool commandForecast) override {
+    if (commandForecast) DrawDescriptionPanel(screenViewOf(game_), platform_);  // 9
+    DrawHighlights(screenViewOf(game_), platform_);                             // 10
+  }
+  void AfterAction() override { DrawBattleAction(game_, platform_); }
+  void AfterEnd(DuelOutcome decided) override {
+    if (decided != DuelOutcome::Undecided) platform_.PlayMusic(Music::M1, true);
+    DrawBattleOverlay(game_, platform_);
+  }
+
+ private:
+  const BattleFrame& game_;
+  Platform& platform_;
+};
 
 }  // namespace
 
@@ -114,32 +126,17 @@ void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform&
   ResetFxForBattle(battle.fx);
 }
 
-void BattleBookkeeping(Duel& duel) { BeginDuelFrame(duel); }
-
-void BattlePress(const BattleRecords& battle, Press& press, bool inBattle, Platform& platform) {
-  GameRuleEnv env(platform, battle.fx);
-  const BattlePointer pointer{press.mouseX, press.mouseY, press.buttonLatch == 0, inBattle};
-  SamplePressForBattle(battle.duel, env, pointer, press.lastHoverCue);
-}
-
 Scene BattleStep(const BattleRecords& records, const SceneFrame& frame, Platform& platform) {
   const BattleFrame game{records, frame};
   GameRuleEnv env(platform, records.fx);
-  Duel& duel = records.duel;
-  // The press handler only runs while the button is down; on release the hold ends here.
-  if (frame.press.buttonLatch == 0) ReleaseButton(duel);
-  StepDuelOpening(duel, env);
-  DrawBattleBackdrop(game, platform);
-  StepDuelTurn(duel, env);
-  DrawColumnsAndCard(game, platform);
-  if (StepDuelForecast(duel, env)) DrawDescriptionPanel(screenViewOf(game), platform);  // 9
-  DrawHighlights(screenViewOf(game), platform);                                          // 10
-  StepDuelAction(duel, env, frame.press.mouseX, frame.press.mouseY);
-  DrawBattleAction(game, platform);
-  StepDuelEnd(duel, env);
-  const Scene next = LeaveDecidedBattle(duel, platform);
-  DrawBattleOverlay(game, platform);
-  return next;
+  BattlePainter painter(game, platform);
+  const DuelPointer pointer{frame.press.mouseX, frame.press.mouseY, frame.press.buttonLatch != 0};
+  switch (StepBattle(records.duel, env, pointer, painter)) {
+    case DuelOutcome::Won: return Scene::BattleWon;
+    case DuelOutcome::Lost: return Scene::StageSelect;
+    case DuelOutcome::Undecided: break;
+  }
+  return Scene::Battle;
 }
 
 }  // namespace zalmoa

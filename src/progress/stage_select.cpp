@@ -19,25 +19,11 @@ bool pointerIn(const StageSelectState& select, int place, int x, int y) {
   return left < x && x < left + kIconSize && top < y && y < top + kIconSize;
 }
 
-// Nothing of the last battle may linger into the next one.
-void ClearBattleLeftovers(Duel& duel) {
-  duel.player.cancelMark = 0;
-  duel.opponent.cancelMark = 0;
-  duel.battle.phaseTimer = 0;
-  duel.battle.endTimer = 0;
-}
-
 // Uses the places of the previous frame; the highest place under the pointer wins.
 void FindHoveredPlace(StageSelectState& select, const Press& press) {
   select.hoverIcon = 0;
   for (int k = 0; k < kPlaceCount; ++k)
     if (pointerIn(select, k, press.mouseX, press.mouseY)) select.hoverIcon = k;
-}
-
-void ResetRowMarks(Duel& duel) {
-  duel.battle.selectedRow = 1;
-  duel.player.changedRows.fill(0);
-  duel.opponent.changedRows.fill(0);
 }
 
 // Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
@@ -74,6 +60,16 @@ void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
 
 }  // namespace
 
+void ClearLastBattle(Duel& duel) {
+  duel.player.cancelMark = 0;
+  duel.opponent.cancelMark = 0;
+  duel.battle.phaseTimer = 0;
+  duel.battle.endTimer = 0;
+  duel.battle.selectedRow = 1;
+  duel.player.changedRows.fill(0);
+  duel.opponent.changedRows.fill(0);
+}
+
 // Three rows of six from x = 20; the box button sits on place 0. A stage beyond progress lies off
 // screen, where it can be neither seen nor clicked; stage 1 and the box are always open.
 void PlaceIcon(StageSelectState& select, int place, int progress) {
@@ -99,9 +95,8 @@ void StageSelectPress(StageSelectState& select, const Press& press) {
 }
 
 void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Platform& platform) {
-  ClearBattleLeftovers(duel);
+  ClearLastBattle(duel);
   FindHoveredPlace(select, press);
-  ResetRowMarks(duel);
   PlaceIcons(select, duel, progress);
   DrawIcons(select, platform);
   FlickerTitleLetters(select, platform);
