@@ -39,7 +39,7 @@ void RunScenes(GameState& game, Platform& platform) {
                DuelLatch{game.press.buttonLatch, game.press.lastHoverCue}, scenes);
 }
 
-void ResolveTransitionScenes(GameState& game, Platform& platform) {
+void ResolveTransitionScenes(GameState& game) {
   if (game.scene == Scene::BattleWon) {
     game.scene = Scene::Result;
     game.duel.battle.phaseTimer = 0;
@@ -68,7 +68,7 @@ bool RunFrame(GameState& game, Platform& platform) {
   platform.Clear();
   RunScenes(game, platform);
 
-  ResolveTransitionScenes(game, platform);
+  ResolveTransitionScenes(game);
   AdvanceAnimClock(game.anim);
   game.clock = platform.now();
   SamplePointer(game, platform);

@@ -13,7 +13,7 @@
 namespace zalmoa {
 namespace {
 
-BattleRecords battleOf(GameState& game) { return BattleRecords{game.duel, game.fx, game.bg, game.screen}; }
+BattleRecords battleOf(GameState& game) { return BattleRecords{game.duel, game.fx, game.bg, game.screen, game.anim}; }
 SceneFrame frameOf(GameState& game) { return SceneFrame{game.press, game.anim, game.clock, game.look}; }
 BoxRecords boxOf(GameState& game) { return BoxRecords{game.box, game.boxScreen, game.duel}; }
 

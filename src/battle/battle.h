@@ -19,22 +19,23 @@
 
 namespace zalmoa {
 
-// The records a battle works on: the rules' duel and what the effects, background and screen keep.
+// The records a battle works on: the rules' duel, what the effects, background and screen keep, and
+// the shared clocks, which a flying trail holds back.
 struct BattleRecords {
   Duel& duel;
   BattleFx& fx;
   BattleBackground& bg;
   BattleScreen& screen;
+  AnimClock& anim;
 };
 
-// What every screen reads of the frame: the pointer and button, the shared clocks, the local time,
-// the colours and the language. The look is not const: the sky's colour is taken as the landscape
-// is drawn, and the intro's text swells; nor are the clocks, which a flying trail holds back.
+// What every screen reads of the frame, and no more: the pointer and button, the shared clocks, the
+// local time, the colours and the language.
 struct SceneFrame {
   const Press& press;
-  AnimClock& anim;
+  const AnimClock& anim;
   const DateTime& clock;
-  Look& look;
+  const Look& look;
 };
 
 class GameRuleEnv final : public RuleEnv {

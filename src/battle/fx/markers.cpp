@@ -66,11 +66,10 @@ bool shown(int y) { return y != fx::kParkedY; }
 
 // SnakeHeart heals at the top of a frame without naming a place; a timer seen at 15 with life
 // left means the one shows over that side from this frame on.
-void NoticeSnakeHeals(const FxView& view) {
-  BattleFx& fx = view.fx;
+void NoticeSnakeHeals(const Duel& duel, BattleFx& fx) {
   for (const Side side : {Side::Player, Side::Opponent}) {
     const int i = static_cast<int>(side);
-    const Combatant& holder = view.duel.side(side);
+    const Combatant& holder = duel.side(side);
     if (fx.snakeTimerSeen[i] == kSnakeHealsAfter && fx.snakeLifeSeen[i] >= 1) {
       fx.snakeMarkX[i] = portraitXOf(side);
       fx.snakeMarkY[i] = kPortraitY;
@@ -111,14 +110,14 @@ void ResetFxForBattle(BattleFx& fx) {
   fx.fieldNullIcon.fill(0);
 }
 
-void StepHitMarker(const FxView& view) { ParkHitMarkerAfterTheAction(view.duel.battle, view.fx); }
+void StepHitMarker(const Duel& duel, BattleFx& fx) { ParkHitMarkerAfterTheAction(duel.battle, fx); }
 
 void DrawHitMarker(const FxView& view, Platform& platform) {
   const BattleFx& fx = view.fx;
   if (fx.hitMarkX > kHitMarkGone) platform.DrawTile(fx.hitMarkX, fx.hitMarkY, Sheet::A, kHitMarkTile + view.anim.step2Slow);
 }
 
-void StepOpponentHitPose(const FxView& view) { RunOpponentHitPose(view.duel.battle, view.fx); }
+void StepOpponentHitPose(const Duel& duel, BattleFx& fx) { RunOpponentHitPose(duel.battle, fx); }
 
 void DrawFloatingNumbers(const FxView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
@@ -136,14 +135,13 @@ void DrawFloatingNumbers(const FxView& view, Platform& platform) {
   fx::DrawDispelShimmer(view, platform, fx::kShimmerOverTile);
 }
 
-void StepFloatingNumbers(const FxView& view) {
-  BattleFx& fx = view.fx;
+void StepFloatingNumbers(const Duel& duel, BattleFx& fx) {
   Rise(fx.damageNumberY);
   Rise(fx.damageNumber2Y);
   Rise(fx.healNumberY);
   for (int& y : fx.snakeMarkY) Rise(y);
   Rise(fx.trojanNumberY);
-  fx::StepDispelCard(view);
+  fx::StepDispelCard(duel, fx);
 }
 
 }  // namespace zalmoa
