@@ -53,6 +53,9 @@ int nextFlicker(int offset) {
 void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
   int& drawn = select.letterState[static_cast<std::size_t>(platform.CosmeticRandom(kTitleLetters))];
   drawn = nextFlicker(drawn);
+}
+
+void DrawTitleLetters(const StageSelectState& select, Platform& platform) {
   for (int k = 0; k < kTitleLetters; ++k)
     platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C,
                       kTitleLetterTile + k + select.letterState[static_cast<std::size_t>(k)]);
@@ -100,6 +103,7 @@ void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const P
   PlaceIcons(select, duel, progress);
   DrawIcons(select, platform);
   FlickerTitleLetters(select, platform);
+  DrawTitleLetters(select, platform);
   DrawOpponentPortrait(platform, duel.battle.stage);
 }
 
