@@ -51,6 +51,14 @@ struct BattleFx {
   // a timer at 15 heals as the next frame begins.
   std::array<int, 2> snakeMarkX{0, 0}, snakeMarkY{-100, -100};
   std::array<int, 2> snakeTimerSeen{0, 0}, snakeLifeSeen{0, 0};
+  // The action's moving pictures, which the rules start and step by their marks: the rock falling
+  // onto the target and the creature running along the shot, a field attack's second stream, the
+  // Lantern's two strips and the Matryoshka picture's stage and lid. Script paths name them
+  // "battle.…", as they were named when the duel kept them.
+  int rockX = 0, rockY = 0, companionX = 0;
+  int shotX2 = kOffScreenX;
+  int stripAX = -200, stripBX = -200;
+  int matryoshkaStage = 0, matryoshkaLid = 0;
   // TrojanHorse's floating damage digit.
   int trojanNumberX = 0, trojanNumberY = -100;
   // The icons over the portraits (player, opponent): the Element a Null ability cancelled on a hit,

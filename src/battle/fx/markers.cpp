@@ -1,5 +1,7 @@
 // What stays over a portrait after a deed: the hit marker, the opponent's hit pose timer, the icons
 // of cancelled hits, and the floating numbers that rise from where the rules anchored them.
+#include <algorithm>
+
 #include "battle/fx/fx_internal.h"
 
 namespace zalmoa {
@@ -62,6 +64,28 @@ void Rise(int& y) {
 
 bool shown(int y) { return y != fx::kParkedY; }
 
+// The action's pictures: the rock starts high above the target's portrait, the player's creature a
+// little right of the player; a field attack's second stream starts in the middle.
+constexpr int kRockAboveTarget = 10, kRockStartY = -10, kRockFall = 10;
+constexpr int kPlayerCompanionStart = 50, kCompanionStep = 2;
+constexpr int kFieldStreamStart = 260, kFieldStreamStep = 14;
+// The Lantern's strips cross over row 10, 12 px a frame, from both ends of the 480 px between.
+constexpr int kStripEnd = 480, kStripStep = 12, kStripGone = -200;
+
+void MoveLanternStrips(BattleFx& fx, int value) {
+  switch (value) {
+    case 0:
+      fx.stripAX = 0;
+      fx.stripBX = kStripEnd;
+      break;
+    case 1:
+      fx.stripAX = std::min(fx.stripAX + kStripStep, kStripEnd);
+      fx.stripBX = std::max(fx.stripBX - kStripStep, 0);
+      break;
+    default: fx.stripAX = fx.stripBX = kStripGone; break;
+  }
+}
+
 }  // namespace
 
 // SnakeHeart heals at the top of a frame without naming a place; a timer seen at 15 with life
@@ -97,10 +121,24 @@ void ShowMark(BattleFx& fx, Mark mark, Side side, int value) {
     case Mark::CancelIcon: fx.cancelIcon[static_cast<int>(side)] = value; break;
     case Mark::FieldNullIcon: fx.fieldNullIcon[static_cast<int>(side)] = 1; break;
     case Mark::TurnBegins:
-      // The striker's turn ends its cancelled hit's icon; any turn ends a field attack's.
+      // The striker's turn ends its cancelled hit's icon; any turn ends a field attack's, and
+      // closes the Matryoshka's lid.
       fx.cancelIcon[static_cast<int>(otherSide(side))] = 0;
       fx.fieldNullIcon.fill(0);
+      fx.matryoshkaLid = 0;
       break;
+    case Mark::ShotLaunched:
+      fx.rockX = portraitXOf(otherSide(side)) + kRockAboveTarget;
+      fx.rockY = kRockStartY;
+      fx.companionX = side == Side::Player ? kPlayerCompanionStart : 0;
+      break;
+    case Mark::CompanionWalks: fx.companionX += side == Side::Player ? kCompanionStep : -kCompanionStep; break;
+    case Mark::RockFalls: fx.rockY += kRockFall; break;
+    case Mark::FieldStreamsStart: fx.shotX2 = kFieldStreamStart; break;
+    case Mark::FieldStreamFlows: fx.shotX2 += kFieldStreamStep; break;
+    case Mark::LanternStrips: MoveLanternStrips(fx, value); break;
+    case Mark::LidOpens: fx.matryoshkaStage = (fx.matryoshkaStage + 1) % 3; break;
+    case Mark::LidLifts: --fx.matryoshkaLid; break;
   }
 }
 

@@ -113,9 +113,9 @@ void DrawRock(const Flight& f) {
   const RockRow* rock = rowOf(kRocks, f.b.currentSkill);
   if (!rock) return;
   const double angle = spinRadians(f.view.anim);
-  DrawBlendedRotated(f.platform, BlendMode::Add, kRockGlowLevel, f.b.rockX, f.b.rockY - kRockGlowRaise, sizeOf(f),
+  DrawBlendedRotated(f.platform, BlendMode::Add, kRockGlowLevel, f.view.fx.rockX, f.view.fx.rockY - kRockGlowRaise, sizeOf(f),
                      angle, Sheet::D, rock->tile);
-  f.platform.DrawRotated(f.b.rockX, f.b.rockY, sizeOf(f), angle, Sheet::D, rock->tile);
+  f.platform.DrawRotated(f.view.fx.rockX, f.view.fx.rockY, sizeOf(f), angle, Sheet::D, rock->tile);
 }
 
 // The statue at this frame's angle, its shadow at the last frame's.
@@ -174,11 +174,11 @@ void DrawCompanion(const Flight& f) {
   const int y = f.b.shotY - companion->raise;
   const int offset = offsetOf(f.view.anim, companion->clock);
   if (f.player()) {
-    f.platform.DrawTile(f.b.companionX + companion->playerX, y, Sheet::D, companion->tile + offset);
+    f.platform.DrawTile(f.view.fx.companionX + companion->playerX, y, Sheet::D, companion->tile + offset);
   } else if (companion->opponentMirrored) {
-    f.platform.DrawMirrored(f.b.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
+    f.platform.DrawMirrored(f.view.fx.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
   } else {
-    f.platform.DrawTile(f.b.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
+    f.platform.DrawTile(f.view.fx.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
   }
 }
 
