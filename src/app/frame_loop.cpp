@@ -1,32 +1,45 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "app/scenes.h"
+#include "battle/battle.h"
+#include "battle/rules/duel_driver.h"
 
 namespace zalmoa {
 namespace {
 
-// The press handlers run on every frame the button is down; the latch marks the press edge.
-void SampleMouseButton(GameState& game, Platform& platform) {
-  if (platform.pointer().leftDown) {
-    BattlePressInEveryScene(game, platform);
+// The scene table around the duel's frame: the scenes' presses run on every frame the button is
+// down, and the steps in the table's fixed order. A scene entered by an earlier step runs in this
+// same frame; one entered by a later step waits for the next.
+class SceneTable final : public DuelFrameHost {
+ public:
+  SceneTable(GameState& game, Platform& platform) : game_(game), platform_(platform) {}
+  void TakeScenePresses() override {
     for (const SceneRow& row : kScenes)
-      if (row.press && game.scene == row.scene) row.press(game, platform);
-    if (game.press.buttonLatch == 0) game.press.buttonLatch = 1;
-  } else {
-    game.press.buttonLatch = 0;
-    game.press.lastHoverCue = 0;
-    game.press.boxEntryGuard = 0;
+      if (row.press && game_.scene == row.scene) row.press(game_, platform_);
   }
+  void StepScenes() override {
+    for (const SceneRow& row : kScenes)
+      if (game_.scene == row.scene) row.step(game_, platform_);
+  }
+
+ private:
+  GameState& game_;
+  Platform& platform_;
+};
+
+// The duel's frame (duel_driver.h) with the scene table as its host: the battle's bookkeeping and
+// press in every scene, the latch, then the scenes.
+void RunScenes(GameState& game, Platform& platform) {
+  const PointerState button = platform.pointer();
+  const DuelPointer pointer{game.press.mouseX, game.press.mouseY, button.leftDown};
+  if (!pointer.down) game.press.boxEntryGuard = 0;
+  GameRuleEnv env(platform, game.fx);
+  SceneTable scenes(game, platform);
+  RunDuelFrame(game.duel, env, pointer, game.scene == Scene::Battle,
+               DuelLatch{game.press.buttonLatch, game.press.lastHoverCue}, scenes);
 }
 
-// Fixed order. A scene entered by an earlier step runs in this same frame; one entered by a later
-// step waits for the next.
-void RunSceneSteps(GameState& game, Platform& platform) {
-  for (const SceneRow& row : kScenes)
-    if (game.scene == row.scene) row.step(game, platform);
-}
-
-void ResolveTransitionScenes(GameState& game, Platform& platform) {
+void ResolveTransitionScenes(GameState& game) {
   if (game.scene == Scene::BattleWon) {
     game.scene = Scene::Result;
     game.duel.battle.phaseTimer = 0;
@@ -53,11 +66,9 @@ bool EndSession(GameState& game) {
 bool RunFrame(GameState& game, Platform& platform) {
   if (!platform.ProcessMessages()) return EndSession(game);
   platform.Clear();
-  BattleBookkeeping(game);
-  SampleMouseButton(game, platform);
-  RunSceneSteps(game, platform);
+  RunScenes(game, platform);
 
-  ResolveTransitionScenes(game, platform);
+  ResolveTransitionScenes(game);
   AdvanceAnimClock(game.anim);
   game.clock = platform.now();
   SamplePointer(game, platform);

@@ -13,7 +13,7 @@
 namespace zalmoa {
 namespace {
 
-BattleRecords battleOf(GameState& game) { return BattleRecords{game.duel, game.fx, game.bg, game.screen}; }
+BattleRecords battleOf(GameState& game) { return BattleRecords{game.duel, game.fx, game.bg, game.screen, game.anim}; }
 SceneFrame frameOf(GameState& game) { return SceneFrame{game.press, game.anim, game.clock, game.look}; }
 BoxRecords boxOf(GameState& game) { return BoxRecords{game.box, game.boxScreen, game.duel}; }
 
@@ -83,12 +83,6 @@ void SkillBoxPress(GameState& game, Platform& platform) {
   if (!SkillBoxPress(boxOf(game), game.press, platform)) return;
   game.scene = Scene::LeavingBox;
   SaveGame(game);
-}
-
-void BattleBookkeeping(GameState& game) { zalmoa::BattleBookkeeping(game.duel); }
-
-void BattlePressInEveryScene(GameState& game, Platform& platform) {
-  BattlePress(battleOf(game), game.press, game.scene == Scene::Battle, platform);
 }
 
 void ApplyProgressRule(GameState& game) {

@@ -22,11 +22,6 @@ struct SceneRow {
 
 extern const std::array<SceneRow, 5> kScenes;
 
-// Every frame in every scene, before the presses: the middle column's copy and the odd turn.
-void BattleBookkeeping(GameState& game);
-// The battle's press runs in every scene: it lets go of the battle's hold outside the battle.
-void BattlePressInEveryScene(GameState& game, Platform& platform);
-
 // The scene changes that begin and end a visit, as the table's steps make them (and tests may).
 // A chosen stage with its opponent's dealt deck: the duel set up, the landscape laid out, the last
 // rewards no longer new, and the intro next.

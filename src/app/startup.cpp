@@ -59,7 +59,6 @@ bool StartUp(GameState& game, Platform& platform) {
   game.look.textColour = {255, 255, 255};
   game.look.greyColour = {55, 55, 55};
   game.look.blueColour = {45, 135, 255};
-  game.look.skyColour = {0, 0, 0};
   game.look.fontSize = 12;
   platform.SetFontSize(12);
   platform.SetFontThickness(4);

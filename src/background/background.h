@@ -63,6 +63,7 @@ struct Prop {
 };
 
 struct BattleBackground {
+  Colour sky{0, 0, 0};  // the fill and the hazes: the hour's, darkened by a field attack
   int haze = 0;     // alpha of the haze passes in sky colour
   int weather = 0;  // 1 shooting stars, otherwise nothing
   SceneMode sceneMode = SceneMode::Normal;
@@ -84,22 +85,28 @@ struct BattleBackground {
   int hitsSeen = 0;  // hits of the battle the clouds have already answered
 };
 
-// What the background reads and keeps: the duel read only (hits, turn, stage, the field attack),
-// its own record, the clocks, and the sky colour slot it sets for the hour.
+// What the background's draw reads: the duel (hits, turn, stage, the field attack), its own record
+// and the clocks, none of which a draw may change.
 struct BackgroundView {
   const Duel& duel;
-  BattleBackground& bg;
+  const BattleBackground& bg;
   const AnimClock& anim;
-  Colour& skyColour;
-  DateTime clock;
 };
 
 // StartBattle: the sky of the hour, night stars, weather, pillars, props and clouds.
-void GenerateBattleBackground(const BackgroundView& view, Platform& platform);
+void GenerateBattleBackground(BattleBackground& bg, const Duel& duel, const DateTime& clock, Platform& platform);
 
-// First thing of every battle frame: answers what the battle did, moves the weather and draws the
-// whole landscape, from the sky to the last haze.
-void DrawBattleBackground(const BackgroundView& view, Platform& platform);
+// The first layer of every battle frame, in this order: StepSky answers what the battle did (a
+// field attack darkens the sky, hits gather clouds), twinkles the lights and keeps a night of
+// shooting stars clear; DrawSky fills the sky and draws the stars and the horizon; StepWeather lets
+// clouds meet (and bring rain, or snow), drift and rain fall; DrawLandscape draws the clouds, the
+// scenery, the rain and the hazes; StepBackgroundAfterDrawing moves the shooting stars and the
+// floating pillars on from where they were drawn.
+void StepSky(const Duel& duel, BattleBackground& bg, Platform& platform);
+void DrawSky(const BackgroundView& view, Platform& platform);
+void StepWeather(const Duel& duel, BattleBackground& bg, Platform& platform);
+void DrawLandscape(const BackgroundView& view, Platform& platform);
+void StepBackgroundAfterDrawing(const Duel& duel, BattleBackground& bg);
 
 // What a resolved attack does to the sky: Ice and Wind gather a cloud, Wind hurries them along.
 void GatherCloudsAfterHit(BattleBackground& bg, Element element);

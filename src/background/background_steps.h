@@ -1,5 +1,5 @@
-// The steps of a background frame, shared by the files that hold them: the sky, the clouds and
-// their weather, and the scenery of the stage. DrawBattleBackground calls them in order.
+// The pieces of a background frame, shared by the files that hold them: the sky, the clouds and
+// their weather, and the scenery of the stage. The steps and draws of draw.cpp call them in order.
 #pragma once
 
 #include "background/background.h"
@@ -7,26 +7,32 @@
 
 namespace zalmoa {
 
-// sky (background_sky.cpp)
+// sky (sky.cpp)
 void TwinkleLights(BattleBackground& bg, Platform& platform);
-void FillSky(const BackgroundView& view, Platform& platform);
+void FillSky(const BattleBackground& bg, Platform& platform);
 void DrawStars(const BattleBackground& bg, Platform& platform);
+bool shootingStarsFly(const BattleBackground& bg);
+void KeepTheSkyClear(BattleBackground& bg);
 void DrawShootingStars(const BackgroundView& view, Platform& platform);
+void MoveShootingStars(BattleBackground& bg);
 void DrawHorizon(const BattleBackground& bg, Platform& platform);
-void DrawHaze(const BackgroundView& view, Platform& platform, int alpha);
+void DrawHaze(const BattleBackground& bg, Platform& platform, int alpha);
 
-// clouds and weather (background_weather.cpp)
-void ReactToBattle(const BackgroundView& view);
-void CollideClouds(const BackgroundView& view);
+// clouds and weather (weather.cpp)
+void ReactToBattle(const Duel& duel, BattleBackground& bg);
+void CollideClouds(const Duel& duel, BattleBackground& bg);
 void SpawnDrops(BattleBackground& bg, Platform& platform);
 void MoveClouds(BattleBackground& bg, Platform& platform);
-void DrawClouds(BattleBackground& bg, Platform& platform);
+void LimitClouds(BattleBackground& bg);
+void DrawClouds(const BattleBackground& bg, Platform& platform);
 void DrawBolts(const BattleBackground& bg, Platform& platform);
+void FallDrops(BattleBackground& bg, Platform& platform);
 void DrawDrops(const BackgroundView& view, Platform& platform);
 
-// scenery (background_scenery.cpp)
+// scenery (scenery.cpp)
 void DrawFarScenery(const BackgroundView& view, Platform& platform);
 void DrawPillars(const BackgroundView& view, Platform& platform);
+void FloatPillars(const Duel& duel, BattleBackground& bg);
 void DrawTowers(const BackgroundView& view, Platform& platform);
 void DrawGround(const BattleBackground& bg, Platform& platform);
 void DrawGroundProps(const BackgroundView& view, Platform& platform);

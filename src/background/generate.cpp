@@ -56,14 +56,13 @@ void ChooseWeather(BattleBackground& bg, Platform& platform, int hour) {
   if (r >= 5) bg.weather = 2;
 }
 
-void ChooseSky(const BackgroundView& view, Platform& platform, int hour, int minute) {
-  BattleBackground& bg = view.bg;
+void ChooseSky(BattleBackground& bg, Platform& platform, int hour, int minute) {
   bg.scenerySpread = platform.CosmeticRandom(680) - 200;
   const int g = platform.CosmeticRandom(10);
   const int k = platform.CosmeticRandom(15);
   const SkyRow& row = skyRowAt(hour, minute);
-  view.skyColour = Colour{static_cast<std::uint8_t>(row.r), static_cast<std::uint8_t>(row.g + row.greenVaries * g),
-                          static_cast<std::uint8_t>(row.b)};
+  bg.sky = Colour{static_cast<std::uint8_t>(row.r), static_cast<std::uint8_t>(row.g + row.greenVaries * g),
+                  static_cast<std::uint8_t>(row.b)};
   bg.haze = row.baseHaze + k;
 }
 
@@ -133,18 +132,17 @@ void GatherFirstClouds(BattleBackground& bg, Platform& platform) {
 
 }  // namespace
 
-void GenerateBattleBackground(const BackgroundView& view, Platform& platform) {
-  BattleBackground& bg = view.bg;
-  const int hour = view.clock.hour;
+void GenerateBattleBackground(BattleBackground& bg, const Duel& duel, const DateTime& clock, Platform& platform) {
+  const int hour = clock.hour;
   ChooseWeather(bg, platform, hour);
-  ChooseSky(view, platform, hour, view.clock.minute);
+  ChooseSky(bg, platform, hour, clock.minute);
   if (isNight(hour)) ScatterNightSky(bg, platform);
   RaisePillars(bg, platform);
   PlaceProps(bg, platform);
   ClearWeather(bg);
   GatherFirstClouds(bg, platform);
   bg.collisions = 0;
-  bg.hitsSeen = view.duel.player.hitsTaken + view.duel.opponent.hitsTaken;
+  bg.hitsSeen = duel.player.hitsTaken + duel.opponent.hitsTaken;
 }
 
 }  // namespace zalmoa

@@ -120,17 +120,23 @@ void DrawFarScenery(const BackgroundView& view, Platform& platform) {
 }
 
 void DrawPillars(const BackgroundView& view, Platform& platform) {
-  BattleBackground& bg = view.bg;
+  const BattleBackground& bg = view.bg;
   const int mode = modeIndex(bg.sceneMode);
-  for (Pillar& pillar : bg.pillars) {
+  for (const Pillar& pillar : bg.pillars) {
     if (pillar.type == 2) platform.DrawTile(pillar.x, kSingleStoneY, Sheet::Haikei, kSingleStone[mode]);
     if (pillar.type != 1) continue;
     const int tile = columnStoneTile(bg, pillar, view.duel.battle.stage);
     for (int k = 0; k < kPillarStones && tile != kNone; ++k) {
       platform.DrawTile(pillar.x, pillar.yOffset + 10 + 40 * k, Sheet::Haikei, tile);
     }
-    if (bg.sceneMode == SceneMode::Scorched) FloatPillar(pillar, view.duel.battle.turn);
   }
+}
+
+// The stone columns of a scorched scene float on from where they were drawn.
+void FloatPillars(const Duel& duel, BattleBackground& bg) {
+  if (bg.sceneMode != SceneMode::Scorched) return;
+  for (Pillar& pillar : bg.pillars)
+    if (pillar.type == 1) FloatPillar(pillar, duel.battle.turn);
 }
 
 void DrawTowers(const BackgroundView& view, Platform& platform) {

@@ -44,9 +44,7 @@ void TwinkleLights(BattleBackground& bg, Platform& platform) {
   }
 }
 
-void FillSky(const BackgroundView& view, Platform& platform) {
-  platform.DrawBox(0, 0, kScreenWidth, kScreenHeight, view.skyColour);
-}
+void FillSky(const BattleBackground& bg, Platform& platform) { platform.DrawBox(0, 0, kScreenWidth, kScreenHeight, bg.sky); }
 
 // Stars are drawn by day too: they stay where the last night put them.
 void DrawStars(const BattleBackground& bg, Platform& platform) {
@@ -63,13 +61,21 @@ void DrawStars(const BattleBackground& bg, Platform& platform) {
 
 // A night of shooting stars keeps the sky clear: one cloud at most, so it never rains. A star that
 // has crossed the sky starts again from the top-left corner.
+bool shootingStarsFly(const BattleBackground& bg) { return bg.sceneMode == SceneMode::Normal && bg.weather == 1; }
+
+void KeepTheSkyClear(BattleBackground& bg) {
+  if (shootingStarsFly(bg)) bg.cloudCount = 1;
+}
+
 void DrawShootingStars(const BackgroundView& view, Platform& platform) {
-  BattleBackground& bg = view.bg;
-  if (bg.sceneMode != SceneMode::Normal || bg.weather != 1) return;
-  bg.cloudCount = 1;
+  if (!shootingStarsFly(view.bg)) return;
   const int tile = kSmallStarTile + (view.anim.blink == 0 ? 0 : 1);
+  for (const ShootingStar& s : view.bg.shootingStars) platform.DrawTile(s.x, s.y, Sheet::Suuji, tile);
+}
+
+void MoveShootingStars(BattleBackground& bg) {
+  if (!shootingStarsFly(bg)) return;
   for (ShootingStar& s : bg.shootingStars) {
-    platform.DrawTile(s.x, s.y, Sheet::Suuji, tile);
     s.x += 4 + s.drift;
     s.y += 4;
     if (s.y > 300 || s.x > kScreenWidth) s.x = s.y = -50;
@@ -86,9 +92,9 @@ void DrawHorizon(const BattleBackground& bg, Platform& platform) {
 }
 
 // A veil of the sky's own colour over everything drawn so far.
-void DrawHaze(const BackgroundView& view, Platform& platform, int alpha) {
+void DrawHaze(const BattleBackground& bg, Platform& platform, int alpha) {
   platform.SetBlend(BlendMode::Alpha, alpha);
-  platform.DrawBox(0, 0, kScreenWidth, kScreenHeight, view.skyColour);
+  platform.DrawBox(0, 0, kScreenWidth, kScreenHeight, bg.sky);
   platform.SetBlend(BlendMode::None, 0);
 }
 

@@ -21,21 +21,20 @@ constexpr int kRainTile = 4, kSnowTile = 5;
 int visibleClouds(const BattleBackground& bg) { return std::clamp(bg.cloudCount, 0, kMaxVisibleClouds); }
 
 // Inferno and Tempest darken the sky for the rest of the battle; a clear sky is scorched.
-void ScorchDuringFieldAttack(const BackgroundView& view) {
-  const BattlePhase phase = view.duel.battle.phase;
+void ScorchDuringFieldAttack(const Duel& duel, BattleBackground& bg) {
+  const BattlePhase phase = duel.battle.phase;
   if (phase != BattlePhase::PlayerField && phase != BattlePhase::OpponentField) return;
-  view.skyColour = Colour{20, 20, 20};
-  view.bg.haze = 30;
-  if (view.bg.sceneMode == SceneMode::Normal) view.bg.sceneMode = SceneMode::Scorched;
+  bg.sky = Colour{20, 20, 20};
+  bg.haze = 30;
+  if (bg.sceneMode == SceneMode::Normal) bg.sceneMode = SceneMode::Scorched;
 }
 
 // Every resolved hit counts one more hitsTaken on its target, and the element it carried is still
 // the pending one when the next frame begins. Inferno's hit is Fire, which gathers nothing.
-void AnswerNewHits(const BackgroundView& view) {
-  BattleBackground& bg = view.bg;
-  const int hits = view.duel.player.hitsTaken + view.duel.opponent.hitsTaken;
+void AnswerNewHits(const Duel& duel, BattleBackground& bg) {
+  const int hits = duel.player.hitsTaken + duel.opponent.hitsTaken;
   if (hits < bg.hitsSeen) bg.hitsSeen = hits;
-  for (; bg.hitsSeen < hits; ++bg.hitsSeen) GatherCloudsAfterHit(bg, view.duel.battle.pendingElement);
+  for (; bg.hitsSeen < hits; ++bg.hitsSeen) GatherCloudsAfterHit(bg, duel.battle.pendingElement);
 }
 
 void DriftClouds(BattleBackground& bg, Platform& platform) {
@@ -82,15 +81,14 @@ void GatherCloudsAfterHit(BattleBackground& bg, Element element) {
   if (element == Element::Wind) bg.cloudInterval -= 4;
 }
 
-void ReactToBattle(const BackgroundView& view) {
-  ScorchDuringFieldAttack(view);
-  AnswerNewHits(view);
+void ReactToBattle(const Duel& duel, BattleBackground& bg) {
+  ScorchDuringFieldAttack(duel, bg);
+  AnswerNewHits(duel, bg);
 }
 
 // Clouds that overlap throw a bolt. The count starts afresh every frame: once the rain has come,
 // nothing more depends on it.
-void CollideClouds(const BackgroundView& view) {
-  BattleBackground& bg = view.bg;
+void CollideClouds(const Duel& duel, BattleBackground& bg) {
   bg.collisions = 0;
   const int visible = visibleClouds(bg);
   for (int a = 0; a < visible; ++a) {
@@ -106,7 +104,7 @@ void CollideClouds(const BackgroundView& view) {
     bg.sceneMode = SceneMode::Rain;
     bg.collisions = 0;
   }
-  if (bg.sceneMode == SceneMode::Rain && view.duel.battle.iceActivations >= kIceAttacksForSnow) {
+  if (bg.sceneMode == SceneMode::Rain && duel.battle.iceActivations >= kIceAttacksForSnow) {
     bg.sceneMode = SceneMode::Snow;
   }
 }
@@ -135,8 +133,9 @@ void MoveClouds(BattleBackground& bg, Platform& platform) {
   if (bg.cloudTimer == 4) ReshapeBolts(bg, platform);
 }
 
-void DrawClouds(BattleBackground& bg, Platform& platform) {
-  bg.cloudCount = std::min(bg.cloudCount, kMaxVisibleClouds);
+void LimitClouds(BattleBackground& bg) { bg.cloudCount = std::min(bg.cloudCount, kMaxVisibleClouds); }
+
+void DrawClouds(const BattleBackground& bg, Platform& platform) {
   const bool scorched = bg.sceneMode == SceneMode::Scorched;
   for (int i = 0; i < visibleClouds(bg); ++i) {
     const Cloud& cloud = bg.clouds[i];
@@ -156,17 +155,21 @@ void DrawBolts(const BattleBackground& bg, Platform& platform) {
   }
 }
 
+// Drops that fall below the clouds' reach vanish before they are drawn.
+void FallDrops(BattleBackground& bg, Platform& platform) {
+  for (Drop& drop : bg.drops) {
+    if (drop.state == DropState::None) continue;
+    if (drop.state == DropState::Snow) FallAsSnow(drop, platform);
+    else FallAsRain(drop, platform);
+    if (drop.y > kDropsVanishBelow) drop.state = DropState::None;
+  }
+}
+
 void DrawDrops(const BackgroundView& view, Platform& platform) {
   const int blink = view.anim.blink;
-  for (Drop& drop : view.bg.drops) {
+  for (const Drop& drop : view.bg.drops) {
     if (drop.state == DropState::None) continue;
     const bool snow = drop.state == DropState::Snow;
-    if (snow) FallAsSnow(drop, platform);
-    else FallAsRain(drop, platform);
-    if (drop.y > kDropsVanishBelow) {
-      drop.state = DropState::None;
-      continue;
-    }
     platform.DrawTile(drop.x, drop.y, Sheet::Haikei, (snow ? kSnowTile : kRainTile) + blink);
   }
 }

@@ -19,22 +19,23 @@
 
 namespace zalmoa {
 
-// The records a battle works on: the rules' duel and what the effects, background and screen keep.
+// The records a battle works on: the rules' duel, what the effects, background and screen keep, and
+// the shared clocks, which a flying trail holds back.
 struct BattleRecords {
   Duel& duel;
   BattleFx& fx;
   BattleBackground& bg;
   BattleScreen& screen;
+  AnimClock& anim;
 };
 
-// What every screen reads of the frame: the pointer and button, the shared clocks, the local time,
-// the colours and the language. The look is not const: the sky's colour is taken as the landscape
-// is drawn, and the intro's text swells; nor are the clocks, which a flying trail holds back.
+// What every screen reads of the frame, and no more: the pointer and button, the shared clocks, the
+// local time, the colours and the language.
 struct SceneFrame {
   const Press& press;
-  AnimClock& anim;
+  const AnimClock& anim;
   const DateTime& clock;
-  Look& look;
+  const Look& look;
 };
 
 class GameRuleEnv final : public RuleEnv {
@@ -53,16 +54,9 @@ class GameRuleEnv final : public RuleEnv {
 // opponent's rows and lays out the landscape. The stage intro comes next.
 void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck);
 
-// Runs in every scene at the top of the frame: the middle column's copy of the player's skills
-// and the odd-turn flag.
-void BattleBookkeeping(Duel& duel);
-
-// Runs on every frame the left button is down, in every scene; only the battle's own presses act.
-void BattlePress(const BattleRecords& battle, Press& press, bool inBattle, Platform& platform);
-
-// One frame of the battle: the rules in the frame order with the screen drawn between them. Returns
-// the scene the battle leaves for once it is decided (BattleWon, or StageSelect after a loss or a
-// stalemate), else Scene::Battle.
+// One frame of the battle scene: the duel driver's battle step (duel_driver.h) with the screen drawn
+// at its cuts. Returns the scene the battle leaves for once it is decided (BattleWon, or StageSelect
+// after a loss or a stalemate), else Scene::Battle.
 Scene BattleStep(const BattleRecords& battle, const SceneFrame& frame, Platform& platform);
 
 }  // namespace zalmoa

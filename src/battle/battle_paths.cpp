@@ -87,14 +87,16 @@ void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit) {
   visit.Field("battle.manaCount", b.manaCount);
   visit.Field("battle.shotX", b.shotX);
   visit.Field("battle.shotY", b.shotY);
-  visit.Field("battle.shotX2", b.shotX2);
-  visit.Field("battle.companionX", b.companionX);
-  visit.Field("battle.rockX", b.rockX);
-  visit.Field("battle.rockY", b.rockY);
-  visit.Field("battle.stripAX", b.stripAX);
-  visit.Field("battle.stripBX", b.stripBX);
-  visit.Field("battle.matryoshkaStage", b.matryoshkaStage);
-  visit.Field("battle.matryoshkaLid", b.matryoshkaLid);
+  // The action's moving pictures are the effects' own, but recordings made while the duel kept
+  // them fingerprint them: they keep their names and their place among the rule fields.
+  visit.Field("battle.shotX2", fx.shotX2);
+  visit.Field("battle.companionX", fx.companionX);
+  visit.Field("battle.rockX", fx.rockX);
+  visit.Field("battle.rockY", fx.rockY);
+  visit.Field("battle.stripAX", fx.stripAX);
+  visit.Field("battle.stripBX", fx.stripBX);
+  visit.Field("battle.matryoshkaStage", fx.matryoshkaStage);
+  visit.Field("battle.matryoshkaLid", fx.matryoshkaLid);
   display("battle.dispelShown", fx.dispelShown);
   display("battle.hitMarkX", fx.hitMarkX);
   display("battle.hitMarkY", fx.hitMarkY);

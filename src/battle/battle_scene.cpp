@@ -1,11 +1,12 @@
-// The battle scene: the one place that calls the rules, the moving effects, the background and the
-// screen, in the frame order. The rules run in five steps; between them the screen draws the layers
-// that show what the rules before them have just decided, bottom to top (numbered as the screen's
-// layer list numbers them).
+// The battle scene: the duel driver runs the rules in their frame order, and at each of its cuts the
+// scene moves and draws the effects, the background and the screen: the layers that show what the
+// rules before them have just decided, bottom to top (numbered as the screen's layer list numbers
+// them).
 #include "battle/battle.h"
 
 #include "background/background.h"
 #include "battle/fx/battle_fx.h"
+#include "battle/rules/duel_driver.h"
 #include "battle/rules/rules.h"
 #include "battle/screen/screen_layers.h"
 
@@ -18,19 +19,27 @@ struct BattleFrame {
   const SceneFrame& frame;
 };
 
+// The views the draws read; each is const all the way down, so a draw cannot move what it shows.
+// What moves, moves in the Step functions called here at their places in the frame.
 FxView fxViewOf(const BattleFrame& game) { return FxView{game.records.duel, game.records.fx, game.frame.anim}; }
 ScreenView screenViewOf(const BattleFrame& game) {
   return ScreenView{game.records.duel, game.records.fx, game.records.screen,
                     game.frame.anim, game.frame.look.language, game.frame.look.blueColour};
 }
 BackgroundView backgroundViewOf(const BattleFrame& game) {
-  return BackgroundView{game.records.duel, game.records.bg, game.frame.anim, game.frame.look.skyColour, game.frame.clock};
+  return BackgroundView{game.records.duel, game.records.bg, game.frame.anim};
 }
 
 // Drawn before the frame's phase work, so the read-outs show the lives and turn as the frame began.
-void DrawBattleBackdrop(const BattleFrame& game, Platform& platform) {
+void ShowBackdrop(const BattleFrame& game, Platform& platform) {
+  const BattleRecords& r = game.records;
   const ScreenView screen = screenViewOf(game);
-  DrawBattleBackground(backgroundViewOf(game), platform);  // 1
+  const BackgroundView background = backgroundViewOf(game);
+  StepSky(r.duel, r.bg, platform);
+  DrawSky(background, platform);                           // 1
+  StepWeather(r.duel, r.bg, platform);
+  DrawLandscape(background, platform);                     // 1
+  StepBackgroundAfterDrawing(r.duel, r.bg);
   DrawNamePlates(platform);                                // 2
   DrawColumnWindows(screen, platform);                     // 3
   DrawNames(screen, platform);                             // 5
@@ -40,57 +49,72 @@ void DrawBattleBackdrop(const BattleFrame& game, Platform& platform) {
 
 // The card waits for this step because it shows the command chosen in this frame; it lies over the
 // windows and beside the names and read-outs, so it still sits at its layer.
-void DrawColumnsAndCard(const BattleFrame& game, Platform& platform) {
+void ShowColumnsAndCard(const BattleFrame& game, Platform& platform) {
+  const BattleRecords& r = game.records;
   const FxView fx = fxViewOf(game);
   const ScreenView screen = screenViewOf(game);
-  StepCard(game.records.duel, game.records.screen);
+  StepCard(r.duel, r.screen);
   DrawCardAndPicture(screen, platform);  // 4
   DrawUpkeepWalkers(fx, platform);       // 7
-  StepUpkeepWalkers(fx);
+  StepUpkeepWalkers(r.fx);
   DrawColumnTexts(screen, platform);     // 8
 }
 
-void DrawBattleAction(const BattleFrame& game, Platform& platform) {
+void ShowAction(const BattleFrame& game, Platform& platform) {
+  const BattleRecords& r = game.records;
   const FxView fx = fxViewOf(game);
   const ScreenView screen = screenViewOf(game);
+  StepPhaseAnimations(r.duel, r.fx, r.anim, platform);
   DrawPhaseAnimations(fx, platform);      // 11
   DrawPortraits(screen, platform);        // 12
-  StepFieldObject(game.records.duel, game.records.screen);
+  StepFieldObject(r.duel, r.screen);
   DrawFieldObject(screen, platform);      // 13
-  StepHitMarker(fx);
+  StepHitMarker(r.duel, r.fx);
   DrawHitMarker(fx, platform);            // 14
-  StepOpponentHitPose(fx);
+  StepOpponentHitPose(r.duel, r.fx);
   DrawTargetRings(screen, platform);      // 15
   DrawCancelIcons(screen, platform);      // 16
   DrawMashCounter(screen, platform);      // 16
-  NoticeSnakeHeals(fx);
+  NoticeSnakeHeals(r.duel, r.fx);
   DrawFloatingNumbers(fx, platform);      // 17
-  StepFloatingNumbers(fx);
+  StepFloatingNumbers(r.duel, r.fx);
   DrawMoveOrderLabels(screen, platform);  // 18
   DrawSpeechBalloons(screen, platform);   // 19
   DrawSkillNameShadow(screen, platform);  // 19
-  StepSkillNameBalloon(game.records.duel, game.records.screen);
+  StepSkillNameBalloon(r.duel, r.screen);
   DrawSkillNameBalloon(screen, platform);
 }
 
 // After the end-of-battle checks, so the banner appears in the very frame the battle is lost.
-void DrawBattleOverlay(const BattleFrame& game, Platform& platform) {
+void ShowOverlay(const BattleFrame& game, Platform& platform) {
   const ScreenView screen = screenViewOf(game);
+  StepLifelineSparkles(game.records.duel, game.records.fx, platform);
   DrawLifelineSprite(fxViewOf(game), platform);  // 20
   DrawDefeatBanner(screen, platform);            // 20
   DrawTurnWord(screen, platform);                // 21
 }
 
-// A decided battle leaves for the result (won) or for stage select (lost or stalemate), with the
-// player's column as it was arranged and the menu music back.
-Scene LeaveDecidedBattle(Duel& duel, Platform& platform) {
-  if (duel.outcome == DuelOutcome::Undecided) return Scene::Battle;
-  const Scene next = duel.outcome == DuelOutcome::Won ? Scene::BattleWon : Scene::StageSelect;
-  duel.outcome = DuelOutcome::Undecided;
-  EndDuel(duel);
-  platform.PlayMusic(Music::M1, true);
-  return next;
-}
+// The layers at the driver's cuts. A decided battle leaves for the result (won) or for stage select
+// (lost or stalemate) with the menu music back, before the overlay is drawn.
+class BattlePainter final : public DuelPainter {
+ public:
+  BattlePainter(const BattleFrame& game, Platform& platform) : game_(game), platform_(platform) {}
+  void AfterOpening() override { ShowBackdrop(game_, platform_); }
+  void AfterTurn() override { ShowColumnsAndCard(game_, platform_); }
+  void AfterForecast(bool commandForecast) override {
+    if (commandForecast) DrawDescriptionPanel(screenViewOf(game_), platform_);  // 9
+    DrawHighlights(screenViewOf(game_), platform_);                             // 10
+  }
+  void AfterAction() override { ShowAction(game_, platform_); }
+  void AfterEnd(DuelOutcome decided) override {
+    if (decided != DuelOutcome::Undecided) platform_.PlayMusic(Music::M1, true);
+    ShowOverlay(game_, platform_);
+  }
+
+ private:
+  const BattleFrame& game_;
+  Platform& platform_;
+};
 
 }  // namespace
 
@@ -110,36 +134,21 @@ void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform&
   platform.StopMusic(Music::M1);
   StartDuel(battle.duel, env, stage, dealtDeck);
   // The background draws from the cosmetic stream only, so it may follow the rules' draws.
-  GenerateBattleBackground(backgroundViewOf(BattleFrame{battle, frame}), platform);
+  GenerateBattleBackground(battle.bg, battle.duel, frame.clock, platform);
   ResetFxForBattle(battle.fx);
-}
-
-void BattleBookkeeping(Duel& duel) { BeginDuelFrame(duel); }
-
-void BattlePress(const BattleRecords& battle, Press& press, bool inBattle, Platform& platform) {
-  GameRuleEnv env(platform, battle.fx);
-  const BattlePointer pointer{press.mouseX, press.mouseY, press.buttonLatch == 0, inBattle};
-  SamplePressForBattle(battle.duel, env, pointer, press.lastHoverCue);
 }
 
 Scene BattleStep(const BattleRecords& records, const SceneFrame& frame, Platform& platform) {
   const BattleFrame game{records, frame};
   GameRuleEnv env(platform, records.fx);
-  Duel& duel = records.duel;
-  // The press handler only runs while the button is down; on release the hold ends here.
-  if (frame.press.buttonLatch == 0) ReleaseButton(duel);
-  StepDuelOpening(duel, env);
-  DrawBattleBackdrop(game, platform);
-  StepDuelTurn(duel, env);
-  DrawColumnsAndCard(game, platform);
-  if (StepDuelForecast(duel, env)) DrawDescriptionPanel(screenViewOf(game), platform);  // 9
-  DrawHighlights(screenViewOf(game), platform);                                          // 10
-  StepDuelAction(duel, env, frame.press.mouseX, frame.press.mouseY);
-  DrawBattleAction(game, platform);
-  StepDuelEnd(duel, env);
-  const Scene next = LeaveDecidedBattle(duel, platform);
-  DrawBattleOverlay(game, platform);
-  return next;
+  BattlePainter painter(game, platform);
+  const DuelPointer pointer{frame.press.mouseX, frame.press.mouseY, frame.press.buttonLatch != 0};
+  switch (StepBattle(records.duel, env, pointer, painter)) {
+    case DuelOutcome::Won: return Scene::BattleWon;
+    case DuelOutcome::Lost: return Scene::StageSelect;
+    case DuelOutcome::Undecided: break;
+  }
+  return Scene::Battle;
 }
 
 }  // namespace zalmoa

@@ -1,5 +1,6 @@
 // One frame of the box screen: the free counts are taken again from scratch, the column is held to
-// the copies owned, and everything is drawn.
+// the copies owned, and everything is drawn. The draws read a view that is const all the way down;
+// the counting and the holding are steps, called at their places between the draws.
 #include <array>
 #include <string_view>
 
@@ -46,9 +47,11 @@ void DrawBand(Platform& platform, int leftX, int upperY) {
   DrawStrip(platform, leftX, upperY + 20, 24);
 }
 
-// One frame of the box: its records and what it reads of the frame.
-struct BoxFrame {
-  const BoxRecords& records;
+// What the box's draws read of its records and of the frame.
+struct BoxView {
+  const SkillBox& box;
+  const SkillBoxScreen& screen;
+  const Duel& duel;
   const Press& press;
   const AnimClock& anim;
   const Look& look;
@@ -58,16 +61,16 @@ bool owns(const SkillBox& box, SkillId id) {
   return id >= 0 && id < kSkillIndexCount && box.ownedCount[static_cast<std::size_t>(id)] >= 1;
 }
 
-SkillId selectedRowSkill(const BoxFrame& game) {
-  const int row = game.records.screen.rowCursor;
-  return isRow(row) ? game.records.duel.player.row(row).skill : NoSkill;
+SkillId selectedRowSkill(const BoxView& game) {
+  const int row = game.screen.rowCursor;
+  return isRow(row) ? game.duel.player.row(row).skill : NoSkill;
 }
 
 // The battle's timers stay still while the box is open; every owned copy starts out free.
-void FreeAllCopies(const BoxFrame& game) {
-  game.records.duel.battle.phaseTimer = 0;
-  game.records.duel.battle.endTimer = 0;
-  game.records.box.available = game.records.box.ownedCount;
+void FreeAllCopies(const BoxRecords& records) {
+  records.duel.battle.phaseTimer = 0;
+  records.duel.battle.endTimer = 0;
+  records.box.available = records.box.ownedCount;
 }
 
 void DrawBoxBackdrop(Platform& platform) {
@@ -82,7 +85,7 @@ void DrawColumnFrame(Platform& platform) {
   DrawStrip(platform, -10, 330, 37);
 }
 
-void DrawReturnButton(const BoxFrame& game, Platform& platform) {
+void DrawReturnButton(const BoxView& game, Platform& platform) {
   platform.DrawTile(7, 452, Sheet::C, 50);
   platform.DrawTile(71, 452, Sheet::C, 51);
   if (!onReturnButton(game.press.mouseX, game.press.mouseY)) return;
@@ -91,8 +94,8 @@ void DrawReturnButton(const BoxFrame& game, Platform& platform) {
 }
 
 // Both bands pulse with the shared clock.
-void DrawCursorHighlights(const BoxFrame& game, Platform& platform) {
-  const SkillBoxScreen& screen = game.records.screen;
+void DrawCursorHighlights(const BoxView& game, Platform& platform) {
+  const SkillBoxScreen& screen = game.screen;
   platform.SetBlend(BlendMode::Alpha, game.anim.pulse);
   if (isRow(screen.rowCursor)) DrawBand(platform, -10, 90 + 20 * screen.rowCursor);
   if (isBoxSlot(screen.boxCursor)) {
@@ -105,25 +108,31 @@ void DrawCursorHighlights(const BoxFrame& game, Platform& platform) {
 void DrawBanner(Platform& platform) { platform.DrawTile(105, 12, Sheet::Karuta4, 0); }
 
 // A row whose skill is no longer owned is emptied; every filled row takes one copy of its skill.
-void DrawRowsTakingCopies(const BoxFrame& game, Platform& platform) {
+void TakeCopiesForRows(const BoxRecords& records) {
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = game.records.duel.player.row(row).skill;
-    if (!owns(game.records.box, skill)) skill = NoSkill;
-    if (!isSkill(skill)) continue;
-    platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard, game.look.language), kWhite);
-    game.records.box.available[static_cast<std::size_t>(skill)] -= 1;
+    SkillId& skill = records.duel.player.row(row).skill;
+    if (!owns(records.box, skill)) skill = NoSkill;
+    if (isSkill(skill)) records.box.available[static_cast<std::size_t>(skill)] -= 1;
+  }
+}
+
+void DrawRowNames(const BoxView& game, Platform& platform) {
+  for (int row = 1; row <= kRowCount; ++row) {
+    const SkillId skill = game.duel.player.row(row).skill;
+    if (isSkill(skill))
+      platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard, game.look.language), kWhite);
   }
 }
 
 // A column that holds more copies than are owned goes back to the last one that did not; the
 // counts keep this frame's values, and the next frame's placement is skipped.
-void HoldColumnToCopiesOwned(const BoxFrame& game) {
-  SkillBoxScreen& screen = game.records.screen;
+void HoldColumnToCopiesOwned(const BoxRecords& records) {
+  SkillBoxScreen& screen = records.screen;
   screen.overCount = 0;
   for (SkillId id = NoSkill; id <= kSkillCount; ++id)
-    if (game.records.box.available[static_cast<std::size_t>(id)] < 0) screen.overCount = 1;
+    if (records.box.available[static_cast<std::size_t>(id)] < 0) screen.overCount = 1;
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = game.records.duel.player.row(row).skill;
+    SkillId& skill = records.duel.player.row(row).skill;
     SkillId& valid = screen.lastValidColumn[static_cast<std::size_t>(row - 1)];
     if (screen.overCount == 0) valid = skill;
     else skill = valid;
@@ -131,49 +140,49 @@ void HoldColumnToCopiesOwned(const BoxFrame& game) {
 }
 
 // The blinking marker beside the selected row.
-void DrawRowMarker(const BoxFrame& game, Platform& platform) {
-  const int row = game.records.screen.rowCursor;
+void DrawRowMarker(const BoxView& game, Platform& platform) {
+  const int row = game.screen.rowCursor;
   if (row != 0) platform.DrawTile(-10, 110 + 20 * row, Sheet::Suuji, 12 + game.anim.blink);
 }
 
-void DrawHighlightedPicture(const BoxFrame& game, Platform& platform) {
-  const SkillId skill = skillAtBoxSlot(game.records.screen.boxCursor);
-  if (owns(game.records.box, skill)) platform.DrawStretched(10, 18, 110, 118, Sheet::B, pictureOf(skill));
+void DrawHighlightedPicture(const BoxView& game, Platform& platform) {
+  const SkillId skill = skillAtBoxSlot(game.screen.boxCursor);
+  if (owns(game.box, skill)) platform.DrawStretched(10, 18, 110, 118, Sheet::B, pictureOf(skill));
 }
 
 // Skills not owned are dashes; owned ones are grey, lit white while a copy is free, and gold
 // when they are also the latest reward.
-void DrawSkillGrid(const BoxFrame& game, Platform& platform) {
+void DrawSkillGrid(const BoxView& game, Platform& platform) {
   for (SkillId skill = 1; skill <= kSkillCount; ++skill) {
     const SlotPlace place = placeOf(boxSlotOf(skill));
     const int x = slotNameX(place.column), y = slotTextY(place.line);
     const auto k = static_cast<std::size_t>(skill);
-    if (!owns(game.records.box, skill)) {
+    if (!owns(game.box, skill)) {
       platform.DrawText(x, y, phraseOf(Phrase::UnownedSkill, game.look.language), kUnownedGrey);
       continue;
     }
     const std::string_view name = nameOf(skill, NameStyle::Standard, game.look.language);
     platform.DrawText(x, y, name, game.look.greyColour);
-    if (game.records.box.available[k] >= 1) platform.DrawText(x, y, name, kWhite);
-    if (game.records.box.available[k] >= 1 && game.records.box.newMark[k] == skill) platform.DrawText(x, y, name, kNewGold);
+    if (game.box.available[k] >= 1) platform.DrawText(x, y, name, kWhite);
+    if (game.box.available[k] >= 1 && game.box.newMark[k] == skill) platform.DrawText(x, y, name, kNewGold);
   }
 }
 
 // A count gone negative this frame is not shown.
-void DrawFreeCounts(const BoxFrame& game, Platform& platform) {
+void DrawFreeCounts(const BoxView& game, Platform& platform) {
   for (SkillId skill = 1; skill <= kSkillCount; ++skill) {
     const SlotPlace place = placeOf(boxSlotOf(skill));
     const int x = slotCountX(place.column), y = slotTextY(place.line);
-    const int freeCopies = game.records.box.available[static_cast<std::size_t>(skill)];
-    if (owns(game.records.box, skill) && freeCopies >= 0) platform.DrawFormatted(x, y, game.look.greyColour, "%d", freeCopies);
+    const int freeCopies = game.box.available[static_cast<std::size_t>(skill)];
+    if (owns(game.box, skill) && freeCopies >= 0) platform.DrawFormatted(x, y, game.look.greyColour, "%d", freeCopies);
     if (freeCopies >= 1) platform.DrawFormatted(x, y, kFreeCountBlue, "%d", freeCopies);
   }
 }
 
 // The lines are those of the selected row's skill, which is the highlighted one except in a
 // frame whose placement was rolled back.
-void DrawDescription(const BoxFrame& game, Platform& platform) {
-  if (!owns(game.records.box, skillAtBoxSlot(game.records.screen.boxCursor))) {
+void DrawDescription(const BoxView& game, Platform& platform) {
+  if (!owns(game.box, skillAtBoxSlot(game.screen.boxCursor))) {
     platform.DrawText(147, 40, phraseOf(Phrase::NoData, game.look.language), kWhite);
     return;
   }
@@ -184,22 +193,23 @@ void DrawDescription(const BoxFrame& game, Platform& platform) {
   }
 }
 
-void DrawReturnLabel(const BoxFrame& game, Platform& platform) {
+void DrawReturnLabel(const BoxView& game, Platform& platform) {
   platform.DrawText(17, 459, phraseOf(Phrase::ReturnToSelect, game.look.language), kWhite);
 }
 
 }  // namespace
 
 void SkillBoxStep(const BoxRecords& records, const Press& press, const AnimClock& anim, const Look& look, Platform& platform) {
-  const BoxFrame game{records, press, anim, look};
-  FreeAllCopies(game);
+  const BoxView game{records.box, records.screen, records.duel, press, anim, look};
+  FreeAllCopies(records);
   DrawBoxBackdrop(platform);
   DrawColumnFrame(platform);
   DrawReturnButton(game, platform);
   DrawCursorHighlights(game, platform);
   DrawBanner(platform);
-  DrawRowsTakingCopies(game, platform);
-  HoldColumnToCopiesOwned(game);
+  TakeCopiesForRows(records);
+  DrawRowNames(game, platform);
+  HoldColumnToCopiesOwned(records);
   DrawRowMarker(game, platform);
   DrawHighlightedPicture(game, platform);
   DrawSkillGrid(game, platform);

@@ -11,7 +11,6 @@ struct Look {
   Colour textColour{255, 255, 255};
   Colour greyColour{55, 55, 55};
   Colour blueColour{45, 135, 255};
-  Colour skyColour{0, 0, 0};
   int fontSize = 12;
   // Which texts the screens draw. Chosen before start-up and never changed by play; no rule reads it,
   // so it is neither a state path nor part of a recording's fingerprint.

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/rules/duel_driver.h"
 #include "battle/rules/rules.h"
 #include "lab/lab_hand.h"
 #include "platform/random_stream.h"
@@ -13,11 +14,11 @@
 namespace zalmoa::lab {
 namespace {
 
-// The rules alone, frame by frame in the frame loop's order: the press (in every scene), the
-// battle's rule steps, stage select's click dealing the deck, the intro's clock, and the pointer
-// sampled last. Nothing is drawn; the seeded rule stream is the game's own, so a battle here is the
-// battle the whole game plays from the same seed and the same presses.
-class RulesHost {
+// The rules alone, frame by frame in the duel's frame order (duel_driver.h): the press in every
+// scene, the battle's rule steps, stage select's click dealing the deck and the intro's clock, the
+// pointer read last. Nothing is drawn; the seeded rule stream is the game's own, so a battle here is
+// the battle the whole game plays from the same seed and the same presses.
+class RulesHost final : public DuelFrameHost {
  public:
   class Rules final : public RuleEnv {
    public:
@@ -33,8 +34,9 @@ class RulesHost {
     stage_ = setup.stage;
     progress_ = setup.progress;
     scene_ = Scene::StageSelect;
-    mouseX_ = mouseY_ = 0;
+    pointer_ = DuelPointer{};
     latch_ = lastClick_ = 0;
+    clicked_ = false;
   }
 
   PointerStep IconOf(int stage) const {
@@ -45,68 +47,62 @@ class RulesHost {
   }
 
   void Frame(const PointerStep& step) {
-    BeginDuelFrame(duel_);
-    bool clicked = false;
-    if (step.down) {
-      SamplePressForBattle(duel_, env_, BattlePointer{mouseX_, mouseY_, latch_ == 0, scene_ == Scene::Battle}, lastClick_);
-      clicked = scene_ == Scene::StageSelect && latch_ == 0 && PointsAtStage();
-      latch_ = 1;
-    } else {
-      latch_ = 0;
-      lastClick_ = 0;
-    }
-    if (scene_ == Scene::Battle) StepBattle();
-    if (scene_ == Scene::StageSelect) StepStageSelect(clicked);
-    if (scene_ == Scene::StageIntro) StepIntro();
-    mouseX_ = step.x;
-    mouseY_ = step.y;
+    pointer_.down = step.down;
+    clicked_ = false;
+    RunDuelFrame(duel_, env_, pointer_, scene_ == Scene::Battle, DuelLatch{latch_, lastClick_}, *this);
+    pointer_.x = step.x;
+    pointer_.y = step.y;
   }
 
   Scene scene() const { return scene_; }
   const Duel& duel() const { return duel_; }
 
  private:
+  void TakeScenePresses() override {
+    clicked_ = scene_ == Scene::StageSelect && latch_ == 0 && PointsAtStage();
+  }
+
+  void StepScenes() override {
+    if (scene_ == Scene::Battle) StepBattleScene();
+    if (scene_ == Scene::StageSelect) StepStageSelect();
+    if (scene_ == Scene::StageIntro) StepIntro();
+  }
+
   bool PointsAtStage() const {
     const PointerStep icon = IconOf(stage_);
     const int half = kIconCentre;
-    return mouseX_ > icon.x - half && mouseX_ < icon.x + half && mouseY_ > icon.y - half && mouseY_ < icon.y + half;
+    return pointer_.x > icon.x - half && pointer_.x < icon.x + half && pointer_.y > icon.y - half &&
+           pointer_.y < icon.y + half;
   }
 
-  void StepBattle() {
-    if (latch_ == 0) ReleaseButton(duel_);
-    StepDuel(duel_, env_, mouseX_, mouseY_);
-    if (duel_.outcome == DuelOutcome::Undecided) return;
-    scene_ = duel_.outcome == DuelOutcome::Won ? Scene::Result : Scene::StageSelect;
-    duel_.outcome = DuelOutcome::Undecided;
-    EndDuel(duel_);
+  void StepBattleScene() {
+    NoPainter nothingDrawn;
+    const DuelOutcome decided = StepBattle(duel_, env_, pointer_, nothingDrawn);
+    if (decided != DuelOutcome::Undecided) scene_ = decided == DuelOutcome::Won ? Scene::Result : Scene::StageSelect;
   }
 
   // What stage select does to the duel each frame, and the click that starts the battle.
-  void StepStageSelect(bool clicked) {
-    duel_.player.cancelMark = duel_.opponent.cancelMark = 0;
-    duel_.battle.phaseTimer = duel_.battle.endTimer = 0;
-    duel_.battle.selectedRow = 1;
-    duel_.player.changedRows.fill(0);
-    duel_.opponent.changedRows.fill(0);
-    if (!clicked) return;
+  void StepStageSelect() {
+    ClearLastBattle(duel_);
+    if (!clicked_) return;
     StartDuel(duel_, env_, stage_, DealDeck(stage_, progress_, env_));
     scene_ = Scene::StageIntro;
   }
 
+  // The intro's clock is the battle's phase timer, as in the game.
   void StepIntro() {
-    int& t = duel_.battle.phaseTimer;
-    t += kIntroTimeStep;
-    if (t <= kIntroLastTime) return;
-    t = 0;
-    scene_ = Scene::Battle;
+    const IntroTick tick = TickIntro(duel_.battle.phaseTimer);
+    duel_.battle.phaseTimer = tick.kept();
+    if (tick.handsOver) scene_ = Scene::Battle;
   }
 
   Duel duel_;
   Rules env_;
   int stage_ = 1, progress_ = 0;
   Scene scene_ = Scene::StageSelect;
-  int mouseX_ = 0, mouseY_ = 0;
+  DuelPointer pointer_;
   int latch_ = 0, lastClick_ = 0;
+  bool clicked_ = false;
 };
 
 }  // namespace

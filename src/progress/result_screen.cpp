@@ -48,52 +48,55 @@ int stopTime(int slot) { return 41 + 40 * slot; }
 int rowY(int slot) { return kFirstRowY + kPictureSize * slot; }
 std::size_t at(int i) { return static_cast<std::size_t>(i); }
 
-// One frame of the screen: its records and what it reads of the frame.
+// What the screen's draws read of its records and of the frame.
 struct ResultView {
-  const ResultRecords& records;
-  const AnimClock& anim;
+  const ResultState& result;
+  const BattleState& battle;
+  const StageSelectState& select;
   Language language;
 };
 
 // A draw of 0..63 names one of the 64 skills.
 SkillId skillOfDraw(int draw) { return draw + 1; }
 
-void FlickerTitleLetters(const ResultView& game, Platform& platform) {
-  std::array<int, kTitleLetters + 1>& letters = game.records.select.letterState;
-  int& drawn = letters[at(platform.CosmeticRandom(kFlickeringLetters - 1))];
+// One title letter, drawn by lot, flickers on or off.
+void FlickerTitleLetters(const ResultRecords& records, Platform& platform) {
+  int& drawn = records.select.letterState[at(platform.CosmeticRandom(kFlickeringLetters - 1))];
   drawn = drawn == 0 ? kLitLetterShift : 0;
-  for (int k = 0; k < kTitleLetters; ++k)
-    platform.DrawTile(30 + 28 * k, 10, Sheet::C, kResultLetterTile + k + letters[at(k)]);
 }
 
-void ResetTitleLetters(const ResultView& game) {
-  for (int k = 0; k < kTitleLetters; ++k) game.records.select.letterState[at(k)] = 0;
+void DrawTitleLetters(const ResultView& game, Platform& platform) {
+  for (int k = 0; k < kTitleLetters; ++k)
+    platform.DrawTile(30 + 28 * k, 10, Sheet::C, kResultLetterTile + k + game.select.letterState[at(k)]);
+}
+
+void ResetTitleLetters(const ResultRecords& records) {
+  for (int k = 0; k < kTitleLetters; ++k) records.select.letterState[at(k)] = 0;
 }
 
 // Each slot spins at its own pace, following one of the shared clocks of the frame before.
-void SpinRoulette(const ResultView& game, Platform& platform) {
-  const AnimClock& anim = game.anim;
+void SpinRoulette(const ResultRecords& records, const AnimClock& anim, Platform& platform) {
   const std::array<int, kRewardSlots> pace = {anim.step4, anim.step2, anim.step2Slow, anim.step3Slow, anim.step2};
   for (int i = 0; i < kRewardSlots; ++i)
-    if (pace[at(i)] == 0) game.records.result.rouletteIds[at(i)] = skillOfDraw(platform.CosmeticRandom(63));
+    if (pace[at(i)] == 0) records.result.rouletteIds[at(i)] = skillOfDraw(platform.CosmeticRandom(63));
 }
 
 // Every skill has the same chance, whatever the player already owns.
-void PickRewards(const ResultView& game, Platform& platform) {
-  for (SkillId& reward : game.records.result.rewardSlots) reward = skillOfDraw(platform.Random(63));
+void PickRewards(const ResultRecords& records, Platform& platform) {
+  for (SkillId& reward : records.result.rewardSlots) reward = skillOfDraw(platform.Random(63));
 }
 
-void EmptyUnearnedSlots(const ResultView& game) {
-  for (int i = slotsEarned(game.records.battle.stage); i < kRewardSlots; ++i) {
-    game.records.result.rouletteIds[at(i)] = NoSkill;
-    game.records.result.rewardSlots[at(i)] = NoSkill;
+void EmptyUnearnedSlots(const ResultRecords& records) {
+  for (int i = slotsEarned(records.battle.stage); i < kRewardSlots; ++i) {
+    records.result.rouletteIds[at(i)] = NoSkill;
+    records.result.rewardSlots[at(i)] = NoSkill;
   }
 }
 
 void PlayBeats(const ResultView& game, Platform& platform, int t) {
   bool beat = t == stopTime(0) - 1 || t == 400;
   for (int i = 1; i < kRewardSlots; ++i)
-    beat = beat || (t == stopTime(i) - 1 && game.records.result.rewardSlots[at(i)] != NoSkill);
+    beat = beat || (t == stopTime(i) - 1 && game.result.rewardSlots[at(i)] != NoSkill);
   if (beat) platform.PlaySound(Sound::Hit06);
 }
 
@@ -105,15 +108,15 @@ void DrawPicture(Platform& platform, int slot, SkillId id) {
 // Slots the stage does not earn hold 0 and so add to the count of "no skill", which nothing shows.
 // The frame says so, and the game writes the file at once: waiting for the next save would lose the
 // rewards if the game ended first.
-void AddRewardsToBox(const ResultView& game) {
-  for (const SkillId reward : game.records.result.rewardSlots) {
-    game.records.box.ownedCount[at(reward)] += 1;
-    game.records.box.newMark[at(reward)] = reward;
+void AddRewardsToBox(const ResultRecords& records) {
+  for (const SkillId reward : records.result.rewardSlots) {
+    records.box.ownedCount[at(reward)] += 1;
+    records.box.newMark[at(reward)] = reward;
   }
 }
 
 void DrawSlotFrames(const ResultView& game, Platform& platform) {
-  for (int i = 0; i < slotsEarned(game.records.battle.stage); ++i) {
+  for (int i = 0; i < slotsEarned(game.battle.stage); ++i) {
     const int y = rowY(i);
     platform.DrawTile(30, y, Sheet::D, 82);
     platform.DrawTile(110, y, Sheet::D, 92);
@@ -126,7 +129,7 @@ void DrawSlotFrames(const ResultView& game, Platform& platform) {
 
 void DrawSlotTexts(const ResultView& game, Platform& platform, int t) {
   for (int i = 0; i < kRewardSlots; ++i) {
-    const SkillId shown = t < stopTime(i) ? game.records.result.rouletteIds[at(i)] : game.records.result.rewardSlots[at(i)];
+    const SkillId shown = t < stopTime(i) ? game.result.rouletteIds[at(i)] : game.result.rewardSlots[at(i)];
     if (!isSkill(shown)) continue;
     const int y = kTextTop + kPictureSize * i;
     platform.DrawText(kNameX, y, nameOf(shown, NameStyle::Standard, game.language), kWhite);
@@ -140,12 +143,12 @@ void DrawTitle(Platform& platform) {
   for (int j = 0; j < 9; ++j) platform.DrawTile(280 + 20 * j, 20, Sheet::Suuji, 60 + j);
 }
 
-bool EndWhenDone(const ResultView& game, int& t) {
-  if (t > earnedSlotsOf(game.records.battle.stage).lastTime) t = kPastTheEnd;
+bool EndWhenDone(const ResultRecords& records, int& t) {
+  if (t > earnedSlotsOf(records.battle.stage).lastTime) t = kPastTheEnd;
   t += 1;
   if (t <= kLastTime) return false;
   t = 0;
-  ResetTitleLetters(game);
+  ResetTitleLetters(records);
   return true;
 }
 
@@ -154,19 +157,20 @@ bool EndWhenDone(const ResultView& game, int& t) {
 int slotsEarned(int stage) { return earnedSlotsOf(stage).slots; }
 
 ResultFrame ResultStep(const ResultRecords& records, const AnimClock& anim, Language language, Platform& platform) {
-  const ResultView game{records, anim, language};
+  const ResultView game{records.result, records.battle, records.select, language};
   ResultFrame frame;
   int& t = records.battle.phaseTimer;
-  if (t == 0) ResetTitleLetters(game);
-  FlickerTitleLetters(game, platform);
-  SpinRoulette(game, platform);
-  if (t == 1) PickRewards(game, platform);
-  EmptyUnearnedSlots(game);
+  if (t == 0) ResetTitleLetters(records);
+  FlickerTitleLetters(records, platform);
+  DrawTitleLetters(game, platform);
+  SpinRoulette(records, anim, platform);
+  if (t == 1) PickRewards(records, platform);
+  EmptyUnearnedSlots(records);
   PlayBeats(game, platform, t);
   for (int i = 0; i < kRewardSlots; ++i)
     if (t < stopTime(i)) DrawPicture(platform, i, records.result.rouletteIds[at(i)]);
   if (t == 1) {
-    AddRewardsToBox(game);
+    AddRewardsToBox(records);
     frame.rewardsCounted = true;
   }
   for (int i = 0; i < kRewardSlots; ++i)
@@ -174,7 +178,7 @@ ResultFrame ResultStep(const ResultRecords& records, const AnimClock& anim, Lang
   DrawSlotFrames(game, platform);
   if (t >= 2) DrawSlotTexts(game, platform, t);
   DrawTitle(platform);
-  frame.done = EndWhenDone(game, t);
+  frame.done = EndWhenDone(records, t);
   return frame;
 }
 

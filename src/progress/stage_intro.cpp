@@ -14,7 +14,6 @@ namespace zalmoa {
 namespace {
 
 constexpr int kTimeStep = kIntroTimeStep;
-constexpr int kLastTime = kIntroLastTime;
 constexpr int kMusicTime = 300;
 constexpr int kTypingFontSize = 14;
 constexpr int kFontSizeAfter = 12;
@@ -99,9 +98,9 @@ void DrawTitleCard(const BattleState& battle, const Look& look, Platform& platfo
   DrawOpponentPortrait(platform, battle.stage);
 }
 
-// StartBattle has already set the duel up; the battle's first frame comes after t = 405.
-void HandOverToBattle(BattleState& battle, Look& look, Platform& platform) {
-  battle.phaseTimer = 0;
+// StartBattle has already set the duel up; the battle's first frame comes after t = 405, with the
+// clock back at 0.
+void HandOverToBattle(Look& look, Platform& platform) {
   UseFontSize(look, platform, kFontSizeAfter);
   platform.SetBlend(BlendMode::None, 0);
 }
@@ -109,15 +108,16 @@ void HandOverToBattle(BattleState& battle, Look& look, Platform& platform) {
 }  // namespace
 
 bool StageIntroStep(BattleState& battle, Look& look, Platform& platform) {
-  int& t = battle.phaseTimer;
-  if (t == 0) look.textColour = kGrey;
-  t += kTimeStep;
+  if (battle.phaseTimer == 0) look.textColour = kGrey;
+  const IntroTick tick = TickIntro(battle.phaseTimer);
+  const int t = tick.t;
+  battle.phaseTimer = tick.kept();
   PlayCues(t, platform);
   platform.SetBlend(BlendMode::None, 0);
   ChangeFontAndColour(look, platform, t);
   DrawTitleCard(battle, look, platform, t);
-  if (t <= kLastTime) return false;
-  HandOverToBattle(battle, look, platform);
+  if (!tick.handsOver) return false;
+  HandOverToBattle(look, platform);
   return true;
 }
 

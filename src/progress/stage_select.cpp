@@ -19,25 +19,11 @@ bool pointerIn(const StageSelectState& select, int place, int x, int y) {
   return left < x && x < left + kIconSize && top < y && y < top + kIconSize;
 }
 
-// Nothing of the last battle may linger into the next one.
-void ClearBattleLeftovers(Duel& duel) {
-  duel.player.cancelMark = 0;
-  duel.opponent.cancelMark = 0;
-  duel.battle.phaseTimer = 0;
-  duel.battle.endTimer = 0;
-}
-
 // Uses the places of the previous frame; the highest place under the pointer wins.
 void FindHoveredPlace(StageSelectState& select, const Press& press) {
   select.hoverIcon = 0;
   for (int k = 0; k < kPlaceCount; ++k)
     if (pointerIn(select, k, press.mouseX, press.mouseY)) select.hoverIcon = k;
-}
-
-void ResetRowMarks(Duel& duel) {
-  duel.battle.selectedRow = 1;
-  duel.player.changedRows.fill(0);
-  duel.opponent.changedRows.fill(0);
 }
 
 // Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
@@ -64,9 +50,12 @@ int nextFlicker(int offset) {
   }
 }
 
-void FlickerTitleLetters(StageSelectState& select, Language language, Platform& platform) {
+void FlickerTitleLetters(StageSelectState& select, Platform& platform) {
   int& drawn = select.letterState[static_cast<std::size_t>(platform.CosmeticRandom(kTitleLetters))];
   drawn = nextFlicker(drawn);
+}
+
+void DrawTitleLetters(const StageSelectState& select, Language language, Platform& platform) {
   for (int k = 0; k < kTitleLetters; ++k) {
     const int tile = kTitleLetterTile + k + select.letterState[static_cast<std::size_t>(k)];
     platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C, language == Language::Japanese ? tile : latinTitleTile(tile));
@@ -74,6 +63,16 @@ void FlickerTitleLetters(StageSelectState& select, Language language, Platform& 
 }
 
 }  // namespace
+
+void ClearLastBattle(Duel& duel) {
+  duel.player.cancelMark = 0;
+  duel.opponent.cancelMark = 0;
+  duel.battle.phaseTimer = 0;
+  duel.battle.endTimer = 0;
+  duel.battle.selectedRow = 1;
+  duel.player.changedRows.fill(0);
+  duel.opponent.changedRows.fill(0);
+}
 
 // Three rows of six from x = 20; the box button sits on place 0. A stage beyond progress lies off
 // screen, where it can be neither seen nor clicked; stage 1 and the box are always open.
@@ -101,12 +100,12 @@ void StageSelectPress(StageSelectState& select, const Press& press) {
 
 void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Language language,
                      Platform& platform) {
-  ClearBattleLeftovers(duel);
+  ClearLastBattle(duel);
   FindHoveredPlace(select, press);
-  ResetRowMarks(duel);
   PlaceIcons(select, duel, progress);
   DrawIcons(select, platform);
-  FlickerTitleLetters(select, language, platform);
+  FlickerTitleLetters(select, platform);
+  DrawTitleLetters(select, language, platform);
   DrawOpponentPortrait(platform, duel.battle.stage);
 }
 

@@ -46,6 +46,11 @@ struct StageSelectState {
 // the player's progress; a stage not yet open lies off screen.
 void PlaceIcon(StageSelectState& select, int place, int progress);
 
+// What stage select does to the duel in each of its frames: nothing of the last battle lingers into
+// the next one (the cancel marks, the timers, the changed rows) and the command cursor is back on
+// row 1.
+void ClearLastBattle(Duel& duel);
+
 // Only the first frame of a press picks: the place under the pointer becomes the clicked one.
 void StageSelectPress(StageSelectState& select, const Press& press);
 

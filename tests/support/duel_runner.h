@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "battle/rules/duel_driver.h"
 #include "battle/rules/rules.h"
 #include "platform/random_stream.h"
 
@@ -26,7 +27,7 @@ class SeededRules final : public RuleEnv {
   RandomStream stream_;
 };
 
-class DuelRunner {
+class DuelRunner final : public DuelFrameHost {
  public:
   DuelRunner(std::uint64_t seed, const std::array<SkillId, kRowCount>& playerColumn,
              const std::array<SkillId, kRowCount>& opponentDeck, int stage = 1)
@@ -39,28 +40,24 @@ class DuelRunner {
   int PlayToTheEnd(int frameLimit) {
     for (int frame = 1; frame <= frameLimit; ++frame) {
       Frame();
-      if (duel_.outcome != DuelOutcome::Undecided) return frame;
+      if (decided_ != DuelOutcome::Undecided) return frame;
     }
     return 0;
   }
 
   const Duel& duel() const { return duel_; }
+  DuelOutcome decided() const { return decided_; }
   int commandsGiven() const { return commands_; }
 
  private:
-  // The frame loop's order: bookkeeping, the press, the battle's rules; the pointer is sampled last.
+  // The duel's frame with the battle as the only scene; the pointer is read last.
   void Frame() {
-    BeginDuelFrame(duel_);
-    if (buttonDown_) {
-      SamplePressForBattle(duel_, env_, BattlePointer{mouseX_, mouseY_, latch_ == 0, true}, lastClick_);
-      latch_ = 1;
-    } else {
-      latch_ = 0;
-      lastClick_ = 0;
-      ReleaseButton(duel_);
-    }
-    StepDuel(duel_, env_, mouseX_, mouseY_);
+    RunDuelFrame(duel_, env_, DuelPointer{mouseX_, mouseY_, buttonDown_}, true, DuelLatch{latch_, lastClick_}, *this);
     DecideNextInput();
+  }
+  void StepScenes() override {
+    NoPainter nothingDrawn;
+    decided_ = StepBattle(duel_, env_, DuelPointer{mouseX_, mouseY_, buttonDown_}, nothingDrawn);
   }
 
   // 0 wait; 1 pointer on the row; 2 row pressed; 3 pointer on the button; then the button pressed.
@@ -120,6 +117,7 @@ class DuelRunner {
   int mouseX_ = 0, mouseY_ = 0;
   bool buttonDown_ = false;
   int latch_ = 0, lastClick_ = 0;
+  DuelOutcome decided_ = DuelOutcome::Undecided;
   int step_ = 0, row_ = 0, commands_ = 0;
 };
 

@@ -26,10 +26,16 @@ class BackgroundFixture : public BattleFixture {
     game.scene = Scene::Battle;
   }
 
-  // One background frame on its own, with a log of its draws only.
+  // One background frame on its own, moved and drawn as the battle scene does, with a log of its
+  // draws only.
   void DrawOnce() {
     platform.Clear();
-    DrawBattleBackground(BackgroundView{game.duel, game.bg, game.anim, game.look.skyColour, game.clock}, platform);
+    const BackgroundView view{game.duel, game.bg, game.anim};
+    StepSky(game.duel, game.bg, platform);
+    DrawSky(view, platform);
+    StepWeather(game.duel, game.bg, platform);
+    DrawLandscape(view, platform);
+    StepBackgroundAfterDrawing(game.duel, game.bg);
   }
 
   const FrameLog& log() const { return run.platform->frameLog(); }

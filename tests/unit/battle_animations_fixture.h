@@ -81,10 +81,35 @@ inline AnimationFixture::Step OpponentDispatch() {
 inline AnimationFixture::Step OpponentPhases() {
   return [](GameState& g, Platform& p) { GameRuleEnv env(p, g.fx); StepOpponentActionPhases(g.duel, env); };
 }
-inline AnimationFixture::Step Layer7() { return [](GameState& g, Platform& p) { const FxView v{g.duel, g.fx, g.anim}; DrawUpkeepWalkers(v, p); StepUpkeepWalkers(v); }; }
-inline AnimationFixture::Step Layer11() { return [](GameState& g, Platform& p) { DrawPhaseAnimations(FxView{g.duel, g.fx, g.anim}, p); }; }
-inline AnimationFixture::Step Layer14() { return [](GameState& g, Platform& p) { const FxView v{g.duel, g.fx, g.anim}; StepHitMarker(v); DrawHitMarker(v, p); StepOpponentHitPose(v); }; }
-inline AnimationFixture::Step Layer17() { return [](GameState& g, Platform& p) { const FxView v{g.duel, g.fx, g.anim}; NoticeSnakeHeals(v); DrawFloatingNumbers(v, p); StepFloatingNumbers(v); }; }
-inline AnimationFixture::Step Layer20() { return [](GameState& g, Platform& p) { DrawLifelineSprite(FxView{g.duel, g.fx, g.anim}, p); }; }
+// The effects' layers as the battle scene moves and draws them.
+inline AnimationFixture::Step Layer7() {
+  return [](GameState& g, Platform& p) { DrawUpkeepWalkers(FxView{g.duel, g.fx, g.anim}, p); StepUpkeepWalkers(g.fx); };
+}
+inline AnimationFixture::Step Layer11() {
+  return [](GameState& g, Platform& p) {
+    StepPhaseAnimations(g.duel, g.fx, g.anim, p);
+    DrawPhaseAnimations(FxView{g.duel, g.fx, g.anim}, p);
+  };
+}
+inline AnimationFixture::Step Layer14() {
+  return [](GameState& g, Platform& p) {
+    StepHitMarker(g.duel, g.fx);
+    DrawHitMarker(FxView{g.duel, g.fx, g.anim}, p);
+    StepOpponentHitPose(g.duel, g.fx);
+  };
+}
+inline AnimationFixture::Step Layer17() {
+  return [](GameState& g, Platform& p) {
+    NoticeSnakeHeals(g.duel, g.fx);
+    DrawFloatingNumbers(FxView{g.duel, g.fx, g.anim}, p);
+    StepFloatingNumbers(g.duel, g.fx);
+  };
+}
+inline AnimationFixture::Step Layer20() {
+  return [](GameState& g, Platform& p) {
+    StepLifelineSparkles(g.duel, g.fx, p);
+    DrawLifelineSprite(FxView{g.duel, g.fx, g.anim}, p);
+  };
+}
 
 }  // namespace zalmoa::testing

@@ -69,9 +69,9 @@ void DrawDispelCard(const FxView& view, Platform& platform) {
                   Sheet::B, pictureOf(view.fx.dispelShown));
 }
 
-void StepDispelCard(const FxView& view) {
+void StepDispelCard(const Duel& duel, BattleFx& fx) {
   Side target = Side::Player;
-  if (!dispelTarget(view.duel.battle.phase, target)) view.fx.dispelShown = 0;
+  if (!dispelTarget(duel.battle.phase, target)) fx.dispelShown = 0;
 }
 
 }  // namespace zalmoa::fx

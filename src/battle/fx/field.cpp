@@ -30,7 +30,7 @@ void DrawFieldAttack(const FxView& view, Platform& platform) {
   const Sheet sheet = inferno ? Sheet::A : Sheet::D;
   const int tile = inferno ? kInfernoTile + view.anim.step2 : kTempestTile;
   const double spin = spinRadians(view.anim);
-  for (const int streamX : {b.shotX, b.shotX2}) {
+  for (const int streamX : {b.shotX, view.fx.shotX2}) {
     for (int i = 0; i < kStreamCopies; ++i) {
       DrawBlendedRotated(platform, BlendMode::Add, streamLevel(b, platform), streamX + kStreamSpacing * i,
                          b.shotY + kStreamDrop, 1.0, spin + kStreamTwist * i, sheet, tile);

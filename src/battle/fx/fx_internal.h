@@ -39,11 +39,16 @@ inline void DrawBlendedRotated(Platform& platform, BlendMode mode, int level, in
   platform.SetBlend(BlendMode::None, 0);
 }
 
-// Six sparkles spreading from an anchor, each with a new random drift, level and blend.
-void DrawSparkleBurst(const FxView& view, Platform& platform, int anchorX, int anchorY);
+// Six sparkles spreading from an anchor: the first with the drift, level and blend the last burst
+// left, each further one with new random ones. The burst is scattered by the step and drawn as
+// scattered.
+void ScatterSparkles(BattleFx& fx, SparkleBurst& burst, Platform& platform);
+void DrawSparkleBurst(const FxView& view, const SparkleBurst& burst, Platform& platform, int anchorX, int anchorY);
 
-// Layer 11 pieces; each draws only in its own phases.
+// Layer 11 pieces; each moves and draws only in its own phases.
+void StepAttackProjectile(const Duel& duel, BattleFx& fx, AnimClock& anim);
 void DrawAttackProjectile(const FxView& view, Platform& platform);
+void StepHealSparkles(const Duel& duel, BattleFx& fx, Platform& platform);
 void DrawHealSparkles(const FxView& view, Platform& platform);
 void DrawRadiatingQuartet(const FxView& view, Platform& platform);
 void DrawFieldAttack(const FxView& view, Platform& platform);
@@ -55,6 +60,6 @@ inline constexpr int kShimmerUnderTile = 65;
 inline constexpr int kShimmerOverTile = 75;
 void DrawDispelShimmer(const FxView& view, Platform& platform, int tile);
 void DrawDispelCard(const FxView& view, Platform& platform);
-void StepDispelCard(const FxView& view);
+void StepDispelCard(const Duel& duel, BattleFx& fx);
 
 }  // namespace zalmoa::fx

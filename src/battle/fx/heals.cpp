@@ -7,7 +7,6 @@ namespace zalmoa::fx {
 namespace {
 
 constexpr int kSparkleTile = 66;  // sheet a, plus step2
-constexpr int kSparkleCopies = 6;
 
 constexpr int kElixirTile = 76;  // sheet a, plus step2
 constexpr int kElixirCentreX = 75, kElixirCentreY = 215;
@@ -47,12 +46,9 @@ void DrawElixirBurst(const FxView& view, Platform& platform) {
 
 }  // namespace
 
-void DrawSparkleBurst(const FxView& view, Platform& platform, int anchorX, int anchorY) {
-  BattleFx& fx = view.fx;
-  const int tile = kSparkleTile + view.anim.step2;
-  for (int i = 0; i < kSparkleCopies; ++i) {
-    DrawBlendedTile(platform, fx.sparkleMode, fx.sparkleLevel, anchorX + i * fx.sparkleDx, anchorY + i * fx.sparkleDy,
-                    Sheet::A, tile);
+void ScatterSparkles(BattleFx& fx, SparkleBurst& burst, Platform& platform) {
+  for (Sparkle& sparkle : burst) {
+    sparkle = Sparkle{fx.sparkleDx, fx.sparkleDy, fx.sparkleLevel, fx.sparkleMode};
     fx.sparkleDx = -5 + platform.CosmeticRandom(10);
     fx.sparkleDy = -5 + platform.CosmeticRandom(10);
     fx.sparkleLevel = 10 + platform.CosmeticRandom(240);
@@ -60,20 +56,51 @@ void DrawSparkleBurst(const FxView& view, Platform& platform, int anchorX, int a
   }
 }
 
+void DrawSparkleBurst(const FxView& view, const SparkleBurst& burst, Platform& platform, int anchorX, int anchorY) {
+  const int tile = kSparkleTile + view.anim.step2;
+  for (int i = 0; i < kSparkleCopies; ++i) {
+    const Sparkle& sparkle = burst[static_cast<std::size_t>(i)];
+    DrawBlendedTile(platform, sparkle.mode, sparkle.level, anchorX + i * sparkle.dx, anchorY + i * sparkle.dy, Sheet::A,
+                    tile);
+  }
+}
+
+namespace {
+
 // A heal rises from the healed portrait with the rules' sprite height; a drain flies back along
-// the shot's x at portrait height.
-void DrawHealSparkles(const FxView& view, Platform& platform) {
-  const BattleState& b = view.duel.battle;
+// the shot's x at portrait height. The player's ElixirOfOblivion shows its crosses instead.
+bool sparklesRise(const BattleState& b, int& anchorX, int& anchorY) {
   switch (b.phase) {
     case BattlePhase::PlayerHeal:
-      if (b.currentSkill == ElixirOfOblivion) DrawElixirBurst(view, platform);
-      else DrawSparkleBurst(view, platform, kPlayerPortraitX, b.shotY);
-      break;
-    case BattlePhase::OpponentHeal: DrawSparkleBurst(view, platform, kOpponentPortraitX, b.shotY); break;
+      if (b.currentSkill == ElixirOfOblivion) return false;
+      anchorX = kPlayerPortraitX;
+      anchorY = b.shotY;
+      return true;
+    case BattlePhase::OpponentHeal:
+      anchorX = kOpponentPortraitX;
+      anchorY = b.shotY;
+      return true;
     case BattlePhase::PlayerDrain:
-    case BattlePhase::OpponentDrain: DrawSparkleBurst(view, platform, b.shotX, kPortraitY); break;
-    default: break;
+    case BattlePhase::OpponentDrain:
+      anchorX = b.shotX;
+      anchorY = kPortraitY;
+      return true;
+    default: return false;
   }
+}
+
+}  // namespace
+
+void StepHealSparkles(const Duel& duel, BattleFx& fx, Platform& platform) {
+  int x = 0, y = 0;
+  if (sparklesRise(duel.battle, x, y)) ScatterSparkles(fx, fx.healBurst, platform);
+}
+
+void DrawHealSparkles(const FxView& view, Platform& platform) {
+  const BattleState& b = view.duel.battle;
+  int x = 0, y = 0;
+  if (sparklesRise(b, x, y)) DrawSparkleBurst(view, view.fx.healBurst, platform, x, y);
+  else if (b.phase == BattlePhase::PlayerHeal && b.currentSkill == ElixirOfOblivion) DrawElixirBurst(view, platform);
 }
 
 // Four copies spread diagonally from the portrait's centre and brighten as the phase runs.
@@ -102,12 +129,22 @@ constexpr int kLifelineTile = 58;  // sheet c
 constexpr int kLifelineLevel = 200;
 }  // namespace
 
+// Each falling side's burst, player first.
+void StepLifelineSparkles(const Duel& duel, BattleFx& fx, Platform& platform) {
+  for (const Side side : {Side::Player, Side::Opponent}) {
+    if (duel.side(side).lifelineFalling)
+      fx::ScatterSparkles(fx, fx.lifelineBursts[static_cast<std::size_t>(side)], platform);
+  }
+}
+
 void DrawLifelineSprite(const FxView& view, Platform& platform) {
-  for (const Combatant* side : {&view.duel.player, &view.duel.opponent}) {
-    if (!side->lifelineFalling) continue;
-    fx::DrawBlendedTile(platform, BlendMode::Add, kLifelineLevel, side->lifelineX, side->lifelineY, Sheet::C,
+  for (const Side s : {Side::Player, Side::Opponent}) {
+    const Combatant& side = view.duel.side(s);
+    if (!side.lifelineFalling) continue;
+    fx::DrawBlendedTile(platform, BlendMode::Add, kLifelineLevel, side.lifelineX, side.lifelineY, Sheet::C,
                         kLifelineTile);
-    fx::DrawSparkleBurst(view, platform, side->lifelineX, side->lifelineY);
+    fx::DrawSparkleBurst(view, view.fx.lifelineBursts[static_cast<std::size_t>(s)], platform, side.lifelineX,
+                         side.lifelineY);
   }
 }
 

@@ -1,5 +1,7 @@
 // What stays over a portrait after a deed: the hit marker, the opponent's hit pose timer, the icons
 // of cancelled hits, and the floating numbers that rise from where the rules anchored them.
+#include <algorithm>
+
 #include "battle/fx/fx_internal.h"
 
 namespace zalmoa {
@@ -62,15 +64,36 @@ void Rise(int& y) {
 
 bool shown(int y) { return y != fx::kParkedY; }
 
+// The action's pictures: the rock starts high above the target's portrait, the player's creature a
+// little right of the player; a field attack's second stream starts in the middle.
+constexpr int kRockAboveTarget = 10, kRockStartY = -10, kRockFall = 10;
+constexpr int kPlayerCompanionStart = 50, kCompanionStep = 2;
+constexpr int kFieldStreamStart = 260, kFieldStreamStep = 14;
+// The Lantern's strips cross over row 10, 12 px a frame, from both ends of the 480 px between.
+constexpr int kStripEnd = 480, kStripStep = 12, kStripGone = -200;
+
+void MoveLanternStrips(BattleFx& fx, int value) {
+  switch (value) {
+    case 0:
+      fx.stripAX = 0;
+      fx.stripBX = kStripEnd;
+      break;
+    case 1:
+      fx.stripAX = std::min(fx.stripAX + kStripStep, kStripEnd);
+      fx.stripBX = std::max(fx.stripBX - kStripStep, 0);
+      break;
+    default: fx.stripAX = fx.stripBX = kStripGone; break;
+  }
+}
+
 }  // namespace
 
 // SnakeHeart heals at the top of a frame without naming a place; a timer seen at 15 with life
 // left means the one shows over that side from this frame on.
-void NoticeSnakeHeals(const FxView& view) {
-  BattleFx& fx = view.fx;
+void NoticeSnakeHeals(const Duel& duel, BattleFx& fx) {
   for (const Side side : {Side::Player, Side::Opponent}) {
     const int i = static_cast<int>(side);
-    const Combatant& holder = view.duel.side(side);
+    const Combatant& holder = duel.side(side);
     if (fx.snakeTimerSeen[i] == kSnakeHealsAfter && fx.snakeLifeSeen[i] >= 1) {
       fx.snakeMarkX[i] = portraitXOf(side);
       fx.snakeMarkY[i] = kPortraitY;
@@ -98,10 +121,24 @@ void ShowMark(BattleFx& fx, Mark mark, Side side, int value) {
     case Mark::CancelIcon: fx.cancelIcon[static_cast<int>(side)] = value; break;
     case Mark::FieldNullIcon: fx.fieldNullIcon[static_cast<int>(side)] = 1; break;
     case Mark::TurnBegins:
-      // The striker's turn ends its cancelled hit's icon; any turn ends a field attack's.
+      // The striker's turn ends its cancelled hit's icon; any turn ends a field attack's, and
+      // closes the Matryoshka's lid.
       fx.cancelIcon[static_cast<int>(otherSide(side))] = 0;
       fx.fieldNullIcon.fill(0);
+      fx.matryoshkaLid = 0;
       break;
+    case Mark::ShotLaunched:
+      fx.rockX = portraitXOf(otherSide(side)) + kRockAboveTarget;
+      fx.rockY = kRockStartY;
+      fx.companionX = side == Side::Player ? kPlayerCompanionStart : 0;
+      break;
+    case Mark::CompanionWalks: fx.companionX += side == Side::Player ? kCompanionStep : -kCompanionStep; break;
+    case Mark::RockFalls: fx.rockY += kRockFall; break;
+    case Mark::FieldStreamsStart: fx.shotX2 = kFieldStreamStart; break;
+    case Mark::FieldStreamFlows: fx.shotX2 += kFieldStreamStep; break;
+    case Mark::LanternStrips: MoveLanternStrips(fx, value); break;
+    case Mark::LidOpens: fx.matryoshkaStage = (fx.matryoshkaStage + 1) % 3; break;
+    case Mark::LidLifts: --fx.matryoshkaLid; break;
   }
 }
 
@@ -111,14 +148,14 @@ void ResetFxForBattle(BattleFx& fx) {
   fx.fieldNullIcon.fill(0);
 }
 
-void StepHitMarker(const FxView& view) { ParkHitMarkerAfterTheAction(view.duel.battle, view.fx); }
+void StepHitMarker(const Duel& duel, BattleFx& fx) { ParkHitMarkerAfterTheAction(duel.battle, fx); }
 
 void DrawHitMarker(const FxView& view, Platform& platform) {
   const BattleFx& fx = view.fx;
   if (fx.hitMarkX > kHitMarkGone) platform.DrawTile(fx.hitMarkX, fx.hitMarkY, Sheet::A, kHitMarkTile + view.anim.step2Slow);
 }
 
-void StepOpponentHitPose(const FxView& view) { RunOpponentHitPose(view.duel.battle, view.fx); }
+void StepOpponentHitPose(const Duel& duel, BattleFx& fx) { RunOpponentHitPose(duel.battle, fx); }
 
 void DrawFloatingNumbers(const FxView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
@@ -136,14 +173,13 @@ void DrawFloatingNumbers(const FxView& view, Platform& platform) {
   fx::DrawDispelShimmer(view, platform, fx::kShimmerOverTile);
 }
 
-void StepFloatingNumbers(const FxView& view) {
-  BattleFx& fx = view.fx;
+void StepFloatingNumbers(const Duel& duel, BattleFx& fx) {
   Rise(fx.damageNumberY);
   Rise(fx.damageNumber2Y);
   Rise(fx.healNumberY);
   for (int& y : fx.snakeMarkY) Rise(y);
   Rise(fx.trojanNumberY);
-  fx::StepDispelCard(view);
+  fx::StepDispelCard(duel, fx);
 }
 
 }  // namespace zalmoa

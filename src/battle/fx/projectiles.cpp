@@ -113,18 +113,17 @@ void DrawRock(const Flight& f) {
   const RockRow* rock = rowOf(kRocks, f.b.currentSkill);
   if (!rock) return;
   const double angle = spinRadians(f.view.anim);
-  DrawBlendedRotated(f.platform, BlendMode::Add, kRockGlowLevel, f.b.rockX, f.b.rockY - kRockGlowRaise, sizeOf(f),
+  DrawBlendedRotated(f.platform, BlendMode::Add, kRockGlowLevel, f.view.fx.rockX, f.view.fx.rockY - kRockGlowRaise, sizeOf(f),
                      angle, Sheet::D, rock->tile);
-  f.platform.DrawRotated(f.b.rockX, f.b.rockY, sizeOf(f), angle, Sheet::D, rock->tile);
+  f.platform.DrawRotated(f.view.fx.rockX, f.view.fx.rockY, sizeOf(f), angle, Sheet::D, rock->tile);
 }
 
-// Each press of the player (each frame of the opponent's throw) turns the statue to a new angle.
+// The statue at this frame's angle, its shadow at the last frame's.
 void DrawStatue(const Flight& f) {
   if (f.b.currentSkill != StatueThrow) return;
-  BattleFx& fx = f.view.fx;
+  const BattleFx& fx = f.view.fx;
   DrawBlendedRotated(f.platform, BlendMode::Subtract, kStatueShadowLevel, f.b.shotX - kStatueShadowOffset, f.b.shotY,
-                     1.0, fx.statueAngle, Sheet::Butuzou, 0);
-  fx.statueAngle = jumpAngle(f.player() ? f.b.mashCount : f.b.phaseTimer);
+                     1.0, fx.statueShadowAngle, Sheet::Butuzou, 0);
   f.platform.DrawRotated(f.b.shotX, f.b.shotY, 1.0, fx.statueAngle, Sheet::Butuzou, 0);
 }
 
@@ -136,7 +135,7 @@ int trailTileOf(const TrailRow& trail, const AnimClock& clock) {
 void DrawTrail(const Flight& f) {
   const TrailRow* trail = rowOf(kTrails, f.b.currentSkill);
   if (!trail) return;
-  AnimClock& clock = f.view.anim;
+  const AnimClock& clock = f.view.anim;
   const int tile = trailTileOf(*trail, clock);
   const double angle = jumpAngle(clock.spin);
   const int behind = f.player() ? -1 : 1;
@@ -144,8 +143,6 @@ void DrawTrail(const Flight& f) {
     DrawBlendedRotated(f.platform, BlendMode::Add, copy.level, f.b.shotX + behind * copy.behind, f.b.shotY, copy.scale,
                        angle, Sheet::D, tile);
   }
-  // Whatever is drawn after this sees step2 at 0, and the slow clocks stand still during the flight.
-  if (trail->holdsStep2) clock.step2 = 0;
 }
 
 int chainLevel(const Flight& f, int copy, int copies) {
@@ -177,22 +174,42 @@ void DrawCompanion(const Flight& f) {
   const int y = f.b.shotY - companion->raise;
   const int offset = offsetOf(f.view.anim, companion->clock);
   if (f.player()) {
-    f.platform.DrawTile(f.b.companionX + companion->playerX, y, Sheet::D, companion->tile + offset);
+    f.platform.DrawTile(f.view.fx.companionX + companion->playerX, y, Sheet::D, companion->tile + offset);
   } else if (companion->opponentMirrored) {
-    f.platform.DrawMirrored(f.b.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
+    f.platform.DrawMirrored(f.view.fx.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
   } else {
-    f.platform.DrawTile(f.b.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
+    f.platform.DrawTile(f.view.fx.companionX + kOpponentCompanionX, y, Sheet::D, companion->opponentTile + offset);
   }
 }
 
+// The shot has left its portrait: the player's at once, the opponent's after its wait.
+bool launched(const BattleState& b, Side attacker) {
+  return attacker == Side::Player || b.phaseTimer > kOpponentShotWaits;
+}
+
 }  // namespace
+
+// Each press of the player (each frame of the opponent's throw) turns the statue to a new angle. A
+// trail of some skills keeps step2 at 0 while it flies: whatever is drawn after it sees step2 at 0,
+// and the slow clocks stand still during the flight. Nothing of layer 11 drawn before such a trail
+// reads step2.
+void StepAttackProjectile(const Duel& duel, BattleFx& fx, AnimClock& anim) {
+  const BattleState& b = duel.battle;
+  Side attacker = Side::Player;
+  if (!inFlight(b, attacker) || !launched(b, attacker)) return;
+  if (b.currentSkill == StatueThrow) {
+    fx.statueShadowAngle = fx.statueAngle;
+    fx.statueAngle = jumpAngle(attacker == Side::Player ? b.mashCount : b.phaseTimer);
+  }
+  const TrailRow* trail = rowOf(kTrails, b.currentSkill);
+  if (trail && trail->holdsStep2) anim.step2 = 0;
+}
 
 void DrawAttackProjectile(const FxView& view, Platform& platform) {
   Side attacker = Side::Player;
   if (!inFlight(view.duel.battle, attacker)) return;
   const Flight flight{view, platform, attacker, view.duel.battle};
-  const bool launched = flight.player() || view.duel.battle.phaseTimer > kOpponentShotWaits;
-  if (launched) {
+  if (launched(view.duel.battle, attacker)) {
     DrawRock(flight);
     DrawStatue(flight);
     DrawTrail(flight);

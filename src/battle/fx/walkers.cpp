@@ -46,8 +46,7 @@ void DrawWalkingOut(const FxView& view, Platform& platform, const WalkerRow& wal
 
 // The TrojanHorse leaves its digit at the portrait it struck as it sets off; the opponent's walker
 // takes the hit marker away when it is gone.
-void StepWalkingOut(const FxView& view, const WalkerRow& walker) {
-  BattleFx& fx = view.fx;
+void StepWalkingOut(BattleFx& fx, const WalkerRow& walker) {
   int& x = fx.*walker.leaveX;
   if (x == 0) return;
   const Side side = x < 0 ? Side::Player : Side::Opponent;
@@ -75,8 +74,8 @@ void DrawUpkeepWalkers(const FxView& view, Platform& platform) {
   }
 }
 
-void StepUpkeepWalkers(const FxView& view) {
-  for (const WalkerRow& walker : kWalkers) StepWalkingOut(view, walker);
+void StepUpkeepWalkers(BattleFx& fx) {
+  for (const WalkerRow& walker : kWalkers) StepWalkingOut(fx, walker);
 }
 
 }  // namespace zalmoa

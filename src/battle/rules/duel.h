@@ -186,11 +186,9 @@ struct BattleState {
   int trojanX = 0, trojanDamage = 0;
   int manaX = 0, manaCount = 0;
 
-  // the moving effect of the action: the projectile's x decides the frame of the hit
-  int shotX = kOffScreenX, shotY = 0, shotX2 = kOffScreenX;
-  int companionX = 0, rockX = 0, rockY = 0;
-  int stripAX = -200, stripBX = -200;
-  int matryoshkaStage = 0, matryoshkaLid = 0;
+  // the moving effect of the action: the projectile's x decides the frame of the hit (what only
+  // moves with it, its rock and creature, lives with the effects)
+  int shotX = kOffScreenX, shotY = 0;
 
   std::array<SkillId, kRowCount> columnBackup{};
   std::array<SkillId, kRowCount> opponentDeck{};

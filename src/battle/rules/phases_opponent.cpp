@@ -29,15 +29,13 @@ void StepOpponentShot(Duel& duel, RuleEnv& env, bool paysAtHit) {
     LaunchHit(duel, Side::Opponent);
     b.shotX = meteor ? 320 : kOpponentPortraitX;
     b.shotY = meteor ? -10 : kPortraitY;
-    b.rockX = kPlayerPortraitX + 10;
-    b.rockY = -10;
-    b.companionX = 0;
+    env.Show(Mark::ShotLaunched, Side::Opponent);
   }
-  b.companionX -= 2;
+  env.Show(Mark::CompanionWalks, Side::Opponent);
   if (b.currentSkill == Thunder) b.shotX -= 12;
   if (b.phaseTimer > kOpponentShotWaits) {
     b.shotX -= 14;
-    b.rockY += 10;
+    env.Show(Mark::RockFalls, Side::Opponent);
   }
   if (b.shotX >= kPlayerPortraitX) return;
 

@@ -29,15 +29,13 @@ void StepPlayerAttack(Duel& duel, RuleEnv& env) {
     if (b.currentSkill == StatueThrow) b.mashCount = 1;
     b.shotX = meteor ? 250 : kPlayerPortraitX;
     b.shotY = meteor ? -10 : kPortraitY;
-    b.rockX = kOpponentPortraitX + 10;
-    b.rockY = -10;
-    b.companionX = 50;
+    env.Show(Mark::ShotLaunched, Side::Player);
   }
   const bool mashing = b.mashCount >= 1;
   b.shotX += mashing ? 7 : 14;
   if (b.currentSkill == Thunder) b.shotX += 12;
-  if (!mashing) b.companionX += 2;
-  b.rockY += 10;
+  if (!mashing) env.Show(Mark::CompanionWalks, Side::Player);
+  env.Show(Mark::RockFalls, Side::Player);
   if (b.shotX <= kOpponentPortraitX) return;
 
   b.shotX = kOffScreenX;
@@ -127,15 +125,14 @@ void StepPlayerShuffle(Duel& duel, RuleEnv& env) {
 void StepLantern(Duel& duel, RuleEnv& env, BattlePhase phase, BattlePhase next) {
   BattleState& b = duel.battle;
   if (b.phase != phase) return;
+  const Side user = phase == BattlePhase::PlayerLantern ? Side::Player : Side::Opponent;
   if (firstFrame(b)) {
     env.Play(Cue::Gear);
-    b.stripAX = 0;
-    b.stripBX = 480;
+    env.Show(Mark::LanternStrips, user, 0);
   }
-  b.stripAX = std::min(b.stripAX + 12, 480);
-  b.stripBX = std::max(b.stripBX - 12, 0);
+  env.Show(Mark::LanternStrips, user, 1);
   if (b.phaseTimer < kLanternEndsAt) return;
-  b.stripAX = b.stripBX = -200;
+  env.Show(Mark::LanternStrips, user, 2);
   ApplyLantern(duel);
   EnterPhase(b, next);
 }
@@ -174,15 +171,16 @@ void StepField(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   const bool player = b.phase == BattlePhase::PlayerField;
   if (!player && b.phase != BattlePhase::OpponentField) return;
+  const Side caster = player ? Side::Player : Side::Opponent;
   if (firstFrame(b)) {
-    b.shotX = b.shotX2 = 260;
+    b.shotX = 260;
     b.shotY = 140;
+    env.Show(Mark::FieldStreamsStart, caster);
   }
   b.shotX -= 8;
-  b.shotX2 += 14;
+  env.Show(Mark::FieldStreamFlows, caster);
   b.shotY = std::min(b.shotY + 10, kPortraitY);
   if (b.phaseTimer < kFieldStrikesAt) return;
-  const Side caster = player ? Side::Player : Side::Opponent;
   if (b.currentSkill == Inferno) ApplyInferno(duel, env, caster);
   else ApplyTempest(duel, env, caster);
   EnterPhase(b, player ? BattlePhase::PlayerTurnEnd : BattlePhase::OpponentAfterHit);
@@ -217,11 +215,12 @@ void StepEffectPhase(Duel& duel, RuleEnv& env, const EffectPhase& effect) {
   BattleState& b = duel.battle;
   const bool player = b.phase == effect.player;
   if (!player && b.phase != effect.opponent) return;
+  const Side user = player ? Side::Player : Side::Opponent;
   if (firstFrame(b)) {
-    if (effect.onEntry) effect.onEntry(duel, env, player ? Side::Player : Side::Opponent);
-    if (effect.liftsLid) b.matryoshkaStage = (b.matryoshkaStage + 1) % 3;
+    if (effect.onEntry) effect.onEntry(duel, env, user);
+    if (effect.liftsLid) env.Show(Mark::LidOpens, user);
   }
-  if (effect.liftsLid) --b.matryoshkaLid;
+  if (effect.liftsLid) env.Show(Mark::LidLifts, user);
   if (b.phaseTimer >= effect.frames) EnterPhase(b, player ? effect.playerNext : effect.opponentNext);
 }
 

@@ -13,12 +13,11 @@ constexpr int kChangedRowsShowFor = 26;
 
 // A cancelled hit's mark stays on the defender until the attacker's next turn begins. The icons
 // over the portraits are the effects' own: told of every turn start, they also take down those a
-// field attack left on both sides.
+// field attack left on both sides, and close the Matryoshka's lid.
 void BeginTurn(Duel& duel, RuleEnv& env, Side side) {
   BattleState& b = duel.battle;
   sideOf(duel, otherSide(side)).cancelMark = 0;
   env.Show(Mark::TurnBegins, side);
-  b.matryoshkaLid = 0;
   const bool movedFirst = (side == Side::Opponent) == (b.opponentFirst != 0);
   if (movedFirst) ++b.turn;
 }

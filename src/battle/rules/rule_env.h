@@ -33,6 +33,15 @@ enum class Mark : std::uint8_t {
                        // icon stays over the portrait until the striker's next turn begins
   FieldNullIcon,       // NullFire spared the side a field attack: its icon stays until the next turn
   TurnBegins,          // the side's turn begins: the icons of the last action go
+  // The action's moving pictures, which no rule reads; the effects move them as the rules say.
+  ShotLaunched,        // the side's shot leaves: its rock starts above the target, its creature at the start
+  CompanionWalks,      // the creature running along the side's shot takes a step
+  RockFalls,           // the rock of the side's shot falls a step
+  FieldStreamsStart,   // a field attack's second stream starts in the middle
+  FieldStreamFlows,    // and races right a step
+  LanternStrips,       // value: 0 the strips start at both ends, 1 they cross a step, 2 they are gone
+  LidOpens,            // an effect on the field object turns the Matryoshka picture to its next stage
+  LidLifts,            // and its lid rises a step, until the next turn begins
 };
 
 class RuleEnv {

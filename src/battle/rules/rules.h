@@ -1,6 +1,7 @@
 // The rules of a duel, shared between the rule files. Each step takes the Duel it changes and, where
 // it draws a random number, starts a sound or leaves a mark for the effects, the rule environment.
-// Nothing here draws: the battle scene calls these steps in the frame order and draws in between.
+// Nothing here draws: the duel driver (duel_driver.h) calls these steps in the frame order, and the
+// battle scene draws in between.
 #pragma once
 
 #include <array>
@@ -15,16 +16,6 @@ namespace zalmoa {
 inline Combatant& sideOf(Duel& duel, Side side) { return duel.side(side); }
 inline const Combatant& sideOf(const Duel& duel, Side side) { return duel.side(side); }
 constexpr int portraitXOf(Side side) { return side == Side::Player ? kPlayerPortraitX : kOpponentPortraitX; }
-
-// ---- one battle frame (duel_frame.cpp), in this order. The battle scene draws a layer between
-// the steps; a battle without a screen calls StepDuel.
-void BeginDuelFrame(Duel& duel);  // every frame in every scene: the middle column's copy, the odd turn
-void StepDuelOpening(Duel& duel, RuleEnv& env);
-void StepDuelTurn(Duel& duel, RuleEnv& env);
-bool StepDuelForecast(Duel& duel, RuleEnv& env);  // true when the description panel shows the command
-void StepDuelAction(Duel& duel, RuleEnv& env, int mouseX, int mouseY);
-void StepDuelEnd(Duel& duel, RuleEnv& env);
-void StepDuel(Duel& duel, RuleEnv& env, int mouseX, int mouseY);
 
 // Whether a skill asks the player for a row of the middle column.
 constexpr bool takesTargetRow(SkillId skill) {

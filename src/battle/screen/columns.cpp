@@ -32,9 +32,9 @@ void DrawSideColumn(const ScreenView& view, Platform& platform, Side side, int o
 }
 
 // Where the middle column stands this frame, or kMiddleColumnHidden.
-int middleColumnOffset(const BattleState& b) {
+int middleColumnOffset(const BattleState& b, const BattleFx& fx) {
   if (takesTargetRow(b.currentSkill)) return b.middleColumnX;
-  if (b.currentSkill == Lantern) return b.stripAX;
+  if (b.currentSkill == Lantern) return fx.stripAX;
   return kMiddleColumnHidden;
 }
 
@@ -48,7 +48,7 @@ bool middleRowShown(const BattleState& b, int row) {
 // Always white: the middle column only offers rows to pick.
 void DrawMiddleColumn(const ScreenView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
-  const int offset = middleColumnOffset(b);
+  const int offset = middleColumnOffset(b, view.fx);
   if (offset == kMiddleColumnHidden) return;
   for (int row = 1; row <= kRowCount; ++row) {
     const SkillId skill = b.mirrorColumn[row - 1];

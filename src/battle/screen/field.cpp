@@ -85,9 +85,9 @@ void DrawFieldObject(const ScreenView& view, Platform& platform) {
       break;
     case CommandKind::Convert: {
       static constexpr int kDollByStage[3] = {86, 84, 85};
-      const int stage = b.matryoshkaStage >= 0 && b.matryoshkaStage <= 2 ? b.matryoshkaStage : 0;
+      const int stage = view.fx.matryoshkaStage >= 0 && view.fx.matryoshkaStage <= 2 ? view.fx.matryoshkaStage : 0;
       DrawFieldTile(platform, Sheet::D, kDollByStage[stage], anim.bob);
-      DrawFieldTile(platform, Sheet::D, 74, anim.bob + b.matryoshkaLid);
+      DrawFieldTile(platform, Sheet::D, 74, anim.bob + view.fx.matryoshkaLid);
       break;
     }
     default:

@@ -53,8 +53,8 @@ void DrawHighlights(const ScreenView& view, Platform& platform) {
     DrawBand(platform, kOpponentColumnOffset, b.opponentTarget, kPlainBand);
   }
   if (isLantern(b.phase)) {
-    DrawBand(platform, b.stripAX, kRowCount, kPlainBand);
-    DrawBand(platform, b.stripBX, kRowCount, kPlainBand);
+    DrawBand(platform, view.fx.stripAX, kRowCount, kPlainBand);
+    DrawBand(platform, view.fx.stripBX, kRowCount, kPlainBand);
   }
   platform.SetBlend(BlendMode::None, 0);
 }

@@ -27,7 +27,7 @@ TEST_F(BackgroundGenerate, SkyAndHazeFollowTheClock) {
   for (const SkyCase& c : cases) {
     for (int battle = 0; battle < 8; ++battle) {
       Begin(1, c.hour, c.minute);
-      const Colour sky = game.look.skyColour;
+      const Colour sky = game.bg.sky;
       SCOPED_TRACE(::testing::Message() << c.hour << ":" << c.minute << " sky " << int(sky.r) << " " << int(sky.g)
                                       << " " << int(sky.b) << " haze " << bg.haze);
       EXPECT_EQ(sky.r, c.r);
@@ -45,7 +45,7 @@ TEST_F(BackgroundGenerate, GreenAndHazeVaryFromBattleToBattle) {
   std::set<int> greens, hazes;
   for (int battle = 0; battle < 40; ++battle) {
     Begin(1, 12);
-    greens.insert(game.look.skyColour.g);
+    greens.insert(game.bg.sky.g);
     hazes.insert(bg.haze);
   }
   EXPECT_GE(greens.size(), 5u);
@@ -63,7 +63,7 @@ TEST_F(BackgroundGenerate, TheFrameFillsTheSkyAndHazesItThreeTimes) {
     EXPECT_EQ(boxes[1].alpha, bg.haze);
     EXPECT_EQ(boxes[2].alpha, bg.haze);
     EXPECT_EQ(boxes[3].alpha, 10);
-    for (const ScreenBox& box : boxes) EXPECT_EQ(box.colour, game.look.skyColour);
+    for (const ScreenBox& box : boxes) EXPECT_EQ(box.colour, game.bg.sky);
     EXPECT_EQ(log().op(0).kind, DrawKind::Box) << "the sky comes first";
   }
 }

@@ -251,12 +251,12 @@ TEST_F(BackgroundWeather, AFieldAttackScorchesTheSceneForTheRestOfTheBattle) {
     Enter(c.phase);
     Frames(1);
     Frames(1);
-    EXPECT_EQ(game.look.skyColour, (Colour{20, 20, 20})) << nameOf(c.skill);
+    EXPECT_EQ(game.bg.sky, (Colour{20, 20, 20})) << nameOf(c.skill);
     EXPECT_EQ(bg.haze, 30);
     EXPECT_EQ(bg.sceneMode, c.after);
     ASSERT_TRUE(RunUntil(P::PlayerCommand, 600)) << nameOf(c.skill);
     Frames(30);
-    EXPECT_EQ(game.look.skyColour, (Colour{20, 20, 20})) << nameOf(c.skill) << ": still dark after the attack";
+    EXPECT_EQ(game.bg.sky, (Colour{20, 20, 20})) << nameOf(c.skill) << ": still dark after the attack";
     EXPECT_EQ(bg.sceneMode, c.after);
   }
 }
@@ -267,7 +267,7 @@ TEST_F(BackgroundWeather, EveryBattleFrameBeginsWithTheSky) {
   Frames(1);
   const DrawOp& first = log().op(0);
   EXPECT_EQ(first.kind, DrawKind::Box);
-  EXPECT_EQ(first.colour, game.look.skyColour);
+  EXPECT_EQ(first.colour, game.bg.sky);
 }
 
 }  // namespace

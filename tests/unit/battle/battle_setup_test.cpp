@@ -78,6 +78,34 @@ TEST_F(BattleSetup, EndBattleRestoresTheArrangedSkillsButNotTheirAp) {
   EXPECT_EQ(game.duel.player.row(1).ap, 4);
 }
 
+// The scene around the duel's end: a win goes on to the result, a loss or stalemate back to stage
+// select, each with the player's column as arranged and the menu music playing again.
+TEST_F(BattleSetup, ADecidedBattleLeavesWithTheMenuMusicAndTheArrangedColumn) {
+  struct Case {
+    int playerLife, opponentLife, frames;
+    Scene then;
+  };
+  for (const Case& c : {Case{0, 50, 261, Scene::StageSelect}, Case{50, 0, 121, Scene::Result}}) {
+    game.scene = Scene::Battle;
+    platform.StopMusic(Music::M1);  // as a battle's start stops it
+    Player({{GoronGoron}});
+    Opponent({{GoronGoron}});
+    b.columnBackup = {Shining, Thunder};
+    game.duel.player.life = c.playerLife;
+    game.duel.opponent.life = c.opponentLife;
+    b.endTimer = 0;
+    Enter(BattlePhase::PlayerAfterHit);
+    Frames(c.frames - 1);
+    EXPECT_EQ(game.scene, Scene::Battle) << c.frames;
+    EXPECT_FALSE(run.platform->musicPlaying(Music::M1));
+    Frames(1);
+    EXPECT_EQ(game.scene, c.then) << c.frames;
+    EXPECT_TRUE(run.platform->musicPlaying(Music::M1));
+    EXPECT_EQ(game.duel.player.row(1).skill, Shining);
+    EXPECT_EQ(game.duel.player.row(2).skill, Thunder);
+  }
+}
+
 TEST_F(BattleSetup, UpkeepClampsLivesPassiveApAndOverflowingAp) {
   Player({{NullFire, 2}, {ShockWave, 150}, {TrojanHorse, 0}, {ManaStone, 3}, {NoSkill, 7}, {Sunshine, 99}});
   Opponent({{SevenStars, 1}, {NullMagic, 50}});

@@ -282,7 +282,7 @@ TEST_F(Projectiles, CreaturesBySkillAndSide) {
     SCOPED_TRACE(nameOf(c.skill));
     game.anim.step2 = 10;
     game.anim.step4 = 20;
-    b.companionX = 60;
+    game.fx.companionX = 60;
     Flying(c.side, c.skill, 3, 200);
     std::vector<Drawn> creature;
     for (const Drawn& d : Pictures(Sheet::D)) {

@@ -1,51 +1,51 @@
 // The opponent's scores, its choice and its sacrifice.
-#include "battle_fixture.h"
+#include "rules_fixture.h"
 
 namespace zalmoa::testing {
 namespace {
 
-using BattleAi = BattleFixture;
+using BattleAi = RulesFixture;
 
 struct ScoreCase {
   const char* what;
   std::vector<Row> opponent;
   std::vector<Row> player;
-  void (*setup)(GameState& game);
+  void (*setup)(Duel& duel);
   int row;
   int score;
 };
 
-void none(GameState&) {}
+void none(Duel&) {}
 
 TEST_F(BattleAi, NotableScores) {
   const ScoreCase cases[] = {
       {"Thunder against SevenStars", {{Thunder, 9}}, {{SevenStars}}, none, 1, 63},
       {"Thunder against SevenStars and NullElectric", {{Thunder, 9}}, {{SevenStars}, {NullElectric}}, none, 1, 2},
-      {"SoulSteal at the player's last life", {{SoulSteal}}, {{Shining}}, [](GameState& g) { g.duel.player.life = 1; }, 1, 50},
+      {"SoulSteal at the player's last life", {{SoulSteal}}, {{Shining}}, [](Duel& g) { g.player.life = 1; }, 1, 50},
       {"SoulSteal otherwise", {{SoulSteal}}, {{Shining}}, none, 1, 1},
       {"Lantern hands a TrojanHorse over", {{Lantern}, {TrojanHorse}}, {{Shining}},
-       [](GameState& g) { std::swap(g.duel.opponent.row(2), g.duel.opponent.row(10)); }, 1, 41},
+       [](Duel& g) { std::swap(g.opponent.row(2), g.opponent.row(10)); }, 1, 41},
       {"MagesHeart scores the threshold while pumps stay under it", {{MagesHeart}, {ShockWave, 20}}, {{Shining}},
-       [](GameState& g) { g.duel.battle.heartThreshold = 25; }, 1, 25},
+       [](Duel& g) { g.battle.heartThreshold = 25; }, 1, 25},
       {"MagesHeart once a pump outgrew the threshold", {{MagesHeart}, {ShockWave, 26}}, {{Shining}},
-       [](GameState& g) { g.duel.battle.heartThreshold = 25; }, 1, 0},
+       [](Duel& g) { g.battle.heartThreshold = 25; }, 1, 0},
       {"MagesHeart near the end", {{MagesHeart}, {ShockWave, 26}}, {{Shining}},
-       [](GameState& g) {
-         g.duel.battle.heartThreshold = 0;
-         g.duel.player.life = 19;
+       [](Duel& g) {
+         g.battle.heartThreshold = 0;
+         g.player.life = 19;
        },
        1, 1},
-      {"a fire seal zeroes Inferno", {{Inferno}, {NullFire}}, {{Shining}}, [](GameState& g) { g.duel.opponent.fireSealed = 1; }, 1, 0},
+      {"a fire seal zeroes Inferno", {{Inferno}, {NullFire}}, {{Shining}}, [](Duel& g) { g.opponent.fireSealed = 1; }, 1, 0},
       {"Inferno behind NullFire", {{Inferno}, {NullFire}}, {{Shining}}, none, 1, 19},
-      {"a fire seal zeroes DragonBreath", {{DragonBreath}}, {{Shining}}, [](GameState& g) { g.duel.opponent.fireSealed = 1; }, 1, 0},
-      {"DragonBreath against SevenStars", {{DragonBreath}}, {{SevenStars}}, [](GameState& g) { g.duel.opponent.life = 50; }, 1, 7},
-      {"an ice seal zeroes MonsterFish", {{MonsterFish}}, {{FireBullet}}, [](GameState& g) { g.duel.opponent.iceSealed = 1; }, 1, 0},
+      {"a fire seal zeroes DragonBreath", {{DragonBreath}}, {{Shining}}, [](Duel& g) { g.opponent.fireSealed = 1; }, 1, 0},
+      {"DragonBreath against SevenStars", {{DragonBreath}}, {{SevenStars}}, [](Duel& g) { g.opponent.life = 50; }, 1, 7},
+      {"an ice seal zeroes MonsterFish", {{MonsterFish}}, {{FireBullet}}, [](Duel& g) { g.opponent.iceSealed = 1; }, 1, 0},
       {"MonsterFish counts the player's Fire rows", {{MonsterFish}}, {{FireBullet}, {Inferno}}, none, 1, 11},
       {"a row without AP", {{Shining, 0}}, {{Shining}}, none, 1, 0},
       {"Sunshine: AP - 1", {{Sunshine, 7}}, {{Shining}}, none, 1, 6},
-      {"Elixir with Salvage behind it", {{ElixirOfOblivion}, {Salvage}}, {{Shining}}, [](GameState& g) { g.duel.opponent.life = 73; }, 1, 18},
+      {"Elixir with Salvage behind it", {{ElixirOfOblivion}, {Salvage}}, {{Shining}}, [](Duel& g) { g.opponent.life = 73; }, 1, 18},
       {"Elixir with a TrojanHorse to lose", {{ElixirOfOblivion}, {TrojanHorse}, {Salvage}}, {{Shining}},
-       [](GameState& g) { g.duel.opponent.life = 70; }, 1, 25},
+       [](Duel& g) { g.opponent.life = 70; }, 1, 25},
       {"Bullet with Salvage against NullMagic", {{BulletOfOblivion}, {Salvage}}, {{NullMagic}}, none, 1, 1},
       {"Bullet with a TrojanHorse", {{BulletOfOblivion}, {TrojanHorse}}, {{NullMagic}}, none, 1, 24},
       {"EvilWorm", {{EvilWorm}}, {{Shining}}, none, 1, 21},
@@ -58,27 +58,27 @@ TEST_F(BattleAi, NotableScores) {
       {"FlashBeat against two Electric rows", {{FlashBeat}}, {{Thunder}, {Catfish}}, none, 1, 16},
       {"Matryoshka when every attack is blocked", {{Matryoshka}, {Shining}}, {{NullLight}}, none, 1, 27},
       {"Dispel against SevenStars", {{Dispel}, {Shining}}, {{SevenStars}}, none, 1, 22},
-      {"WindGodCloth on an even turn", {{WindGodCloth}}, {{Shining}}, [](GameState& g) { g.duel.battle.turn = 2; }, 1, 0},
-      {"ThunderGodDrum on an even turn", {{ThunderGodDrum}}, {{Shining}}, [](GameState& g) { g.duel.battle.turn = 2; }, 1, 12},
+      {"WindGodCloth on an even turn", {{WindGodCloth}}, {{Shining}}, [](Duel& g) { g.battle.turn = 2; }, 1, 0},
+      {"ThunderGodDrum on an even turn", {{ThunderGodDrum}}, {{Shining}}, [](Duel& g) { g.battle.turn = 2; }, 1, 12},
       {"MegatonHammer with something in row 10", {{MegatonHammer}}, {{Shining}},
-       [](GameState& g) { g.duel.player.row(10).skill = Lifeline; }, 1, 18},
-      {"CoralCrown ahead", {{CoralCrown}}, {{Shining}}, [](GameState& g) { g.duel.player.life = 60; g.duel.opponent.life = 70; }, 1, 14},
+       [](Duel& g) { g.player.row(10).skill = Lifeline; }, 1, 18},
+      {"CoralCrown ahead", {{CoralCrown}}, {{Shining}}, [](Duel& g) { g.player.life = 60; g.opponent.life = 70; }, 1, 14},
       {"StarPiece late and low", {{StarPiece, 5}}, {{Shining}},
-       [](GameState& g) {
-         g.duel.opponent.life = 30;
-         g.duel.battle.turn = 6;
+       [](Duel& g) {
+         g.opponent.life = 30;
+         g.battle.turn = 6;
        },
        1, 15},
   };
   for (const ScoreCase& c : cases) {
-    SetColumn(game.duel.opponent, c.opponent);
-    SetColumn(game.duel.player, c.player);
-    game.duel.player.life = game.duel.opponent.life = 100;
-    game.duel.player.maxLife = game.duel.opponent.maxLife = 100;
-    game.duel.opponent.fireSealed = game.duel.opponent.iceSealed = 0;
+    SetColumn(duel.opponent, c.opponent);
+    SetColumn(duel.player, c.player);
+    duel.player.life = duel.opponent.life = 100;
+    duel.player.maxLife = duel.opponent.maxLife = 100;
+    duel.opponent.fireSealed = duel.opponent.iceSealed = 0;
     b.turn = 1;
     b.heartThreshold = 30;
-    c.setup(game);
+    c.setup(duel);
     TakeBattleCensus(duel);
     std::array<int, kRowCount> scores{};
     ScoreOpponentRows(duel, scores);
@@ -93,7 +93,7 @@ TEST_F(BattleAi, ThresholdDropsForTheRestOfTheBattle) {
   std::array<int, kRowCount> scores{};
   ScoreOpponentRows(duel, scores);
   EXPECT_EQ(b.heartThreshold, 0);
-  game.duel.opponent.row(2).ap = 3;
+  duel.opponent.row(2).ap = 3;
   ScoreOpponentRows(duel, scores);
   EXPECT_EQ(scores[0], 0);
 }
@@ -116,7 +116,7 @@ TEST_F(BattleAi, OpponentWithNothingToUsePassesItsTurn) {
   EXPECT_EQ(b.phase, BattlePhase::OpponentThinking);
   Frames(1);
   EXPECT_EQ(b.phase, BattlePhase::OpponentTurnEnd);
-  EXPECT_EQ(game.duel.opponent.row(1).ap, 0);
+  EXPECT_EQ(duel.opponent.row(1).ap, 0);
 }
 
 struct SacrificeCase {
@@ -141,8 +141,8 @@ TEST_F(BattleAi, SacrificeStepsReplaceEachOther) {
       {"nothing to fall back on", {{Shining}, {DragonBreath}}, {{Shining}}, 1, 0},
   };
   for (const SacrificeCase& c : cases) {
-    SetColumn(game.duel.opponent, c.opponent);
-    SetColumn(game.duel.player, c.player);
+    SetColumn(duel.opponent, c.opponent);
+    SetColumn(duel.player, c.player);
     TakeBattleCensus(duel);
     Randoms({c.randomRow - 1});
     EXPECT_EQ(ChooseSacrifice(duel, env), c.chosen) << c.what;
@@ -158,9 +158,9 @@ TEST_F(BattleAi, OpponentBulletSpendsOneApForSacrificeAndShot) {
   Frames(1);
   EXPECT_EQ(b.phase, BattlePhase::OpponentBullet);
   ASSERT_TRUE(RunUntil(BattlePhase::OpponentAfterHit));
-  EXPECT_EQ(game.duel.opponent.row(1).ap, 8);
-  EXPECT_EQ(game.duel.opponent.row(3).skill, NoSkill);  // the TrojanHorse went
-  EXPECT_EQ(game.duel.player.life, 85);
+  EXPECT_EQ(duel.opponent.row(1).ap, 8);
+  EXPECT_EQ(duel.opponent.row(3).skill, NoSkill);  // the TrojanHorse went
+  EXPECT_EQ(duel.player.life, 85);
 }
 
 }  // namespace

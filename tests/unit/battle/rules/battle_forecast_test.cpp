@@ -1,10 +1,10 @@
 // The forecast: kind, element and power of the skills whose numbers depend on the state.
-#include "battle_fixture.h"
+#include "rules_fixture.h"
 
 namespace zalmoa::testing {
 namespace {
 
-using BattleForecast = BattleFixture;
+using BattleForecast = RulesFixture;
 using K = CommandKind;
 using E = Element;
 
@@ -12,64 +12,64 @@ struct Case {
   const char* what;
   SkillId skill;
   Side user;
-  void (*setup)(GameState& game);
+  void (*setup)(Duel& duel);
   K kind;
   E element;
   int power;
 };
 
-void none(GameState&) {}
+void none(Duel&) {}
 
 const Case kCases[] = {
-    {"ShockWave: the row's AP", ShockWave, Side::Player, [](GameState& g) { g.duel.player.row(1).ap = 7; }, K::Attack, E::Wind, 7},
-    {"FireBullet: activations + 7", FireBullet, Side::Player, [](GameState& g) { g.duel.battle.fireActivations = 3; },
+    {"ShockWave: the row's AP", ShockWave, Side::Player, [](Duel& g) { g.player.row(1).ap = 7; }, K::Attack, E::Wind, 7},
+    {"FireBullet: activations + 7", FireBullet, Side::Player, [](Duel& g) { g.battle.fireActivations = 3; },
      K::Attack, E::Fire, 10},
     {"IceBullet before any Ice attack", IceBullet, Side::Player, none, K::Attack, E::Ice, 0},
-    {"Ichimokuren: the turn", Ichimokuren, Side::Opponent, [](GameState& g) { g.duel.battle.turn = 4; }, K::Attack, E::Wind, 4},
-    {"PoisonSkull at 99 life", PoisonSkull, Side::Player, [](GameState& g) { g.duel.opponent.life = 99; }, K::Attack, E::Dark, 19},
-    {"PoisonSkull at 4 life", PoisonSkull, Side::Player, [](GameState& g) { g.duel.opponent.life = 4; }, K::Attack, E::Dark, 0},
-    {"DarkMatango: the user's hits taken", DarkMatango, Side::Opponent, [](GameState& g) { g.duel.opponent.hitsTaken = 3; },
+    {"Ichimokuren: the turn", Ichimokuren, Side::Opponent, [](Duel& g) { g.battle.turn = 4; }, K::Attack, E::Wind, 4},
+    {"PoisonSkull at 99 life", PoisonSkull, Side::Player, [](Duel& g) { g.opponent.life = 99; }, K::Attack, E::Dark, 19},
+    {"PoisonSkull at 4 life", PoisonSkull, Side::Player, [](Duel& g) { g.opponent.life = 4; }, K::Attack, E::Dark, 0},
+    {"DarkMatango: the user's hits taken", DarkMatango, Side::Opponent, [](Duel& g) { g.opponent.hitsTaken = 3; },
      K::Attack, E::Dark, 3},
     {"Salamander: 3 x the user's Fire rows", Salamander, Side::Player,
-     [](GameState& g) {
-       g.duel.player.row(2).skill = FireBullet;
-       g.duel.player.row(3).skill = Meteor;
+     [](Duel& g) {
+       g.player.row(2).skill = FireBullet;
+       g.player.row(3).skill = Meteor;
      },
      K::Attack, E::Fire, 9},
     {"DivinePunishment counts the target's Dark rows", DivinePunishment, Side::Player,
-     [](GameState& g) {
-       g.duel.player.row(2).skill = EvilWorm;
-       g.duel.opponent.row(1).skill = PoisonSkull;
-       g.duel.opponent.row(2).skill = LifeDrain;
+     [](Duel& g) {
+       g.player.row(2).skill = EvilWorm;
+       g.opponent.row(1).skill = PoisonSkull;
+       g.opponent.row(2).skill = LifeDrain;
      },
      K::Attack, E::Light, 10},
     {"PhilosophersStone: 3 x the user's Light rows", PhilosophersStone, Side::Player,
-     [](GameState& g) {
-       g.duel.player.row(2).skill = Shining;
-       g.duel.player.row(3).skill = FlashBeat;
+     [](Duel& g) {
+       g.player.row(2).skill = Shining;
+       g.player.row(3).skill = FlashBeat;
      },
      K::SelfHeal, E::None, 6},
-    {"Lightning: 3 x the user's Electric rows", Lightning, Side::Opponent, [](GameState& g) { g.duel.opponent.row(2).skill = Thunder; },
+    {"Lightning: 3 x the user's Electric rows", Lightning, Side::Opponent, [](Duel& g) { g.opponent.row(2).skill = Thunder; },
      K::Attack, E::Electric, 6},
     {"CoralCrown with equal lives", CoralCrown, Side::Player, none, K::NotNow, E::None, 13},
-    {"CoralCrown one life ahead", CoralCrown, Side::Player, [](GameState& g) { g.duel.opponent.life = 99; }, K::SelfHeal, E::None, 13},
+    {"CoralCrown one life ahead", CoralCrown, Side::Player, [](Duel& g) { g.opponent.life = 99; }, K::SelfHeal, E::None, 13},
     {"BlizzardSword with equal lives", BlizzardSword, Side::Player, none, K::NotNow, E::Ice, 13},
-    {"BlizzardSword behind", BlizzardSword, Side::Player, [](GameState& g) { g.duel.player.life = 50; }, K::Attack, E::Ice, 13},
+    {"BlizzardSword behind", BlizzardSword, Side::Player, [](Duel& g) { g.player.life = 50; }, K::Attack, E::Ice, 13},
     {"BlizzardSword behind but ice-sealed", BlizzardSword, Side::Player,
-     [](GameState& g) {
-       g.duel.player.life = 50;
-       g.duel.player.iceSealed = 1;
+     [](Duel& g) {
+       g.player.life = 50;
+       g.player.iceSealed = 1;
      },
      K::Sealed, E::Ice, 13},
     {"ThunderSword of the opponent after its hit", ThunderSword, Side::Opponent,
-     [](GameState& g) { g.duel.battle.opponentHitLanded = 1; }, K::Attack, E::Electric, 14},
-    {"Inferno fire-sealed", Inferno, Side::Player, [](GameState& g) { g.duel.player.fireSealed = 1; }, K::Sealed, E::Fire, 19},
-    {"Inferno of a fire-sealed opponent still forecasts", Inferno, Side::Opponent, [](GameState& g) { g.duel.opponent.fireSealed = 1; },
+     [](Duel& g) { g.battle.opponentHitLanded = 1; }, K::Attack, E::Electric, 14},
+    {"Inferno fire-sealed", Inferno, Side::Player, [](Duel& g) { g.player.fireSealed = 1; }, K::Sealed, E::Fire, 19},
+    {"Inferno of a fire-sealed opponent still forecasts", Inferno, Side::Opponent, [](Duel& g) { g.opponent.fireSealed = 1; },
      K::Field, E::Fire, 19},
-    {"WindGodCloth on turn 3", WindGodCloth, Side::Player, [](GameState& g) { g.duel.battle.turn = 3; }, K::Attack, E::Wind, 11},
-    {"WindGodCloth on turn 2", WindGodCloth, Side::Player, [](GameState& g) { g.duel.battle.turn = 2; }, K::NotNow, E::Wind, 11},
-    {"ThunderGodDrum on turn 2", ThunderGodDrum, Side::Player, [](GameState& g) { g.duel.battle.turn = 2; }, K::Attack, E::Electric, 12},
-    {"ThunderGodDrum on turn 1", ThunderGodDrum, Side::Player, [](GameState& g) { g.duel.battle.turn = 1; }, K::NotNow, E::Electric, 12},
+    {"WindGodCloth on turn 3", WindGodCloth, Side::Player, [](Duel& g) { g.battle.turn = 3; }, K::Attack, E::Wind, 11},
+    {"WindGodCloth on turn 2", WindGodCloth, Side::Player, [](Duel& g) { g.battle.turn = 2; }, K::NotNow, E::Wind, 11},
+    {"ThunderGodDrum on turn 2", ThunderGodDrum, Side::Player, [](Duel& g) { g.battle.turn = 2; }, K::Attack, E::Electric, 12},
+    {"ThunderGodDrum on turn 1", ThunderGodDrum, Side::Player, [](Duel& g) { g.battle.turn = 1; }, K::NotNow, E::Electric, 12},
     {"ElixirOfOblivion of the player", ElixirOfOblivion, Side::Player, none, K::SlotTarget, E::None, 18},
     {"ElixirOfOblivion of the opponent", ElixirOfOblivion, Side::Opponent, none, K::Sacrifice, E::None, 18},
     {"BulletOfOblivion leaves the power to the sacrifice", BulletOfOblivion, Side::Opponent, none, K::SacrificeShot, E::Magic, -3},
@@ -85,15 +85,15 @@ TEST_F(BattleForecast, KindElementAndPowerFollowTheState) {
   for (const Case& c : kCases) {
     Player({{c.user == Side::Player ? c.skill : GoronGoron}});
     Opponent({{c.user == Side::Opponent ? c.skill : GoronGoron}});
-    game.duel.player = Combatant{100, 100, game.duel.player.column};
-    game.duel.opponent = Combatant{100, 100, game.duel.opponent.column};
+    duel.player = Combatant{100, 100, duel.player.column};
+    duel.opponent = Combatant{100, 100, duel.opponent.column};
     b.fireActivations = b.iceActivations = 0;
     b.turn = 1;
     b.opponentHitLanded = 0;
     b.selectedRow = 1;
     b.opponentRow = 0;
     b.pendingPower = -3;  // what a skill without a number leaves
-    c.setup(game);
+    c.setup(duel);
     TakeBattleCensus(duel);
     Enter(c.user == Side::Player ? BattlePhase::PlayerCommand : BattlePhase::OpponentCommand);
     Randoms({0});  // the low end of a random power
@@ -101,7 +101,7 @@ TEST_F(BattleForecast, KindElementAndPowerFollowTheState) {
     EXPECT_EQ(b.commandKind, c.kind) << c.what;
     EXPECT_EQ(b.pendingElement, c.element) << c.what;
     EXPECT_EQ(b.pendingPower, c.power) << c.what;
-    while (run.platform->queuedRandomCount() > 0) platform.Random(100);
+    env.DropQueue();
   }
 }
 
@@ -127,7 +127,7 @@ TEST_F(BattleForecast, AfterTheHitSideValuesKeepTheirLastCommandFrame) {
   b.currentSkill = ShockWave;
   Enter(BattlePhase::OpponentCommand);
   Forecast(duel, env, ShockWave, Side::Opponent, false);
-  game.duel.opponent.row(1).ap = 3;
+  duel.opponent.row(1).ap = 3;
   Enter(BattlePhase::OpponentAfterHit);
   Forecast(duel, env, ShockWave, Side::Opponent, true);
   EXPECT_EQ(b.pendingPower, 4);

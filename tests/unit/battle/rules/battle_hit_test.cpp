@@ -1,15 +1,15 @@
 // Attacks in flight and their hits: hit frames, nullification, SevenStars, secondary effects,
 // Thunder chains, StarPiece repeats, StatueThrow mashing and FlashBeat.
-#include "battle_fixture.h"
+#include "rules_fixture.h"
 
 namespace zalmoa::testing {
 namespace {
 
-using BattleHit = BattleFixture;
+using BattleHit = RulesFixture;
 using P = BattlePhase;
 
 // Frames from entering the attack until the defender's hit count moves.
-int FramesToHit(BattleFixture& f, Combatant& defender, int limit = 200) {
+int FramesToHit(RulesFixture& f, Combatant& defender, int limit = 200) {
   const int before = defender.hitsTaken;
   for (int n = 1; n <= limit; ++n) {
     f.Frames(1);
@@ -18,7 +18,7 @@ int FramesToHit(BattleFixture& f, Combatant& defender, int limit = 200) {
   return -1;
 }
 
-class BattleHitFrames : public BattleFixture {
+class BattleHitFrames : public RulesFixture {
  protected:
   int PlayerHitFrame(SkillId skill) {
     Player({{skill, 1}});
@@ -28,7 +28,7 @@ class BattleHitFrames : public BattleFixture {
     b.pendingPower = 1;
     b.pendingElement = elementOf(skill);
     Enter(P::PlayerAttack);
-    return FramesToHit(*this, game.duel.opponent);
+    return FramesToHit(*this, duel.opponent);
   }
   int OpponentHitFrame(SkillId skill) {
     Opponent({{skill, 1}});
@@ -36,7 +36,7 @@ class BattleHitFrames : public BattleFixture {
     b.opponentRow = 0;
     b.currentSkill = skill;
     Enter(P::OpponentCommand);
-    return FramesToHit(*this, game.duel.player);
+    return FramesToHit(*this, duel.player);
   }
 };
 
@@ -71,22 +71,22 @@ TEST_F(BattleHit, NullAbilitiesAndSevenStarsDecideTheDamage) {
   };
   for (const HitCase& c : cases) {
     Player({{c.skill}});
-    SetColumn(game.duel.opponent, c.defender);
+    SetColumn(duel.opponent, c.defender);
     TakeBattleCensus(duel);
-    game.duel.opponent.life = 50;
-    game.duel.opponent.hitsTaken = 0;
+    duel.opponent.life = 50;
+    duel.opponent.hitsTaken = 0;
     b.fireActivations = 0;
     b.currentSkill = c.skill;
     b.pendingElement = c.element;
     b.pendingPower = c.power;
     LaunchHit(duel, Side::Player);
     ResolveHit(duel, env, Side::Player);
-    EXPECT_EQ(50 - game.duel.opponent.life, c.damage) << c.what;
+    EXPECT_EQ(50 - duel.opponent.life, c.damage) << c.what;
     EXPECT_EQ(b.nullifiedBy != Element::None, c.cancelled) << c.what;
-    EXPECT_EQ(game.duel.opponent.hitsTaken, 1) << c.what;
+    EXPECT_EQ(duel.opponent.hitsTaken, 1) << c.what;
   }
   // the cancelled FireBullet still counted as a Fire activation, and its sound is the cancel sound
-  EXPECT_EQ(SoundsThisFrame(Sound::Buble02), 2);
+  EXPECT_EQ(CuesThisFrame(Cue::Nullified), 2);
 }
 
 TEST_F(BattleHit, DragonBreathCostsItsUserEvenWhenCancelled) {
@@ -97,8 +97,8 @@ TEST_F(BattleHit, DragonBreathCostsItsUserEvenWhenCancelled) {
   b.pendingPower = 16;
   LaunchHit(duel, Side::Player);
   ResolveHit(duel, env, Side::Player);
-  EXPECT_EQ(game.duel.opponent.life, 100);
-  EXPECT_EQ(game.duel.player.maxLife, 84);
+  EXPECT_EQ(duel.opponent.life, 100);
+  EXPECT_EQ(duel.player.maxLife, 84);
   EXPECT_EQ(b.fireActivations, 1);
 }
 
@@ -107,51 +107,51 @@ struct EffectCase {
   SkillId skill;
   std::vector<Row> defender;
   std::vector<int> randoms;
-  void (*check)(const GameState& game);
+  void (*check)(const Duel& duel);
 };
 
 TEST_F(BattleHit, SecondaryEffectsOfUncancelledHits) {
   const EffectCase cases[] = {
       {"BubbleAttack destroys a Fire skill in row 1", BubbleAttack, {{Inferno}, {GoronGoron}}, {},
-       [](const GameState& g) {
-         EXPECT_EQ(g.duel.opponent.row(1).skill, NoSkill);
-         EXPECT_EQ(g.duel.battle.lastDestroyed, Inferno);
-         EXPECT_EQ(g.duel.opponent.changedRows[0], 1);
+       [](const Duel& g) {
+         EXPECT_EQ(g.opponent.row(1).skill, NoSkill);
+         EXPECT_EQ(g.battle.lastDestroyed, Inferno);
+         EXPECT_EQ(g.opponent.changedRows[0], 1);
        }},
       {"BubbleAttack leaves another row 1 alone", BubbleAttack, {{BlizzardSword}}, {},
-       [](const GameState& g) {
-         EXPECT_EQ(g.duel.opponent.row(1).skill, BlizzardSword);
-         EXPECT_EQ(g.duel.battle.lastDestroyed, Lifeline);
+       [](const Duel& g) {
+         EXPECT_EQ(g.opponent.row(1).skill, BlizzardSword);
+         EXPECT_EQ(g.battle.lastDestroyed, Lifeline);
        }},
       {"Meteor leaks 1 AP from every row, not below 0", Meteor, {{GoronGoron, 5}, {Sunshine, 0}}, {},
-       [](const GameState& g) {
-         EXPECT_EQ(g.duel.opponent.row(1).ap, 4);
-         EXPECT_EQ(g.duel.opponent.row(2).ap, 0);
-         EXPECT_EQ(g.duel.opponent.changedRows[9], 10);
+       [](const Duel& g) {
+         EXPECT_EQ(g.opponent.row(1).ap, 4);
+         EXPECT_EQ(g.opponent.row(2).ap, 0);
+         EXPECT_EQ(g.opponent.changedRows[9], 10);
        }},
       {"EvilWorm takes row 1", EvilWorm, {{Shining, 6}}, {},
-       [](const GameState& g) { EXPECT_EQ(g.duel.opponent.row(1).skill, EvilWorm); EXPECT_EQ(g.duel.opponent.row(1).ap, 6); }},
-      {"MonsterFish seals Fire", MonsterFish, {{Shining}}, {}, [](const GameState& g) { EXPECT_EQ(g.duel.opponent.fireSealed, 1); }},
-      {"FireWheel seals Ice", FireWheel, {{Shining}}, {}, [](const GameState& g) { EXPECT_EQ(g.duel.opponent.iceSealed, 1); }},
+       [](const Duel& g) { EXPECT_EQ(g.opponent.row(1).skill, EvilWorm); EXPECT_EQ(g.opponent.row(1).ap, 6); }},
+      {"MonsterFish seals Fire", MonsterFish, {{Shining}}, {}, [](const Duel& g) { EXPECT_EQ(g.opponent.fireSealed, 1); }},
+      {"FireWheel seals Ice", FireWheel, {{Shining}}, {}, [](const Duel& g) { EXPECT_EQ(g.opponent.iceSealed, 1); }},
       {"MegatonHammer on an empty row 10", MegatonHammer, {{Shining}}, {},
-       [](const GameState& g) { EXPECT_EQ(g.duel.battle.lastDestroyed, NoSkill); }},
+       [](const Duel& g) { EXPECT_EQ(g.battle.lastDestroyed, NoSkill); }},
       {"BaroqueStone aimed at an empty row changes row 1", BaroqueStone, {{Shining}}, {4, 49},
-       [](const GameState& g) {
-         EXPECT_EQ(g.duel.opponent.row(1).skill, SevenStars);
-         EXPECT_EQ(g.duel.opponent.row(5).skill, NoSkill);
+       [](const Duel& g) {
+         EXPECT_EQ(g.opponent.row(1).skill, SevenStars);
+         EXPECT_EQ(g.opponent.row(5).skill, NoSkill);
        }},
       {"BaroqueStone on a filled row", BaroqueStone, {{Shining}, {Shining}, {Shining}}, {2, 0},
-       [](const GameState& g) { EXPECT_EQ(g.duel.opponent.row(3).skill, ShockWave); }},
+       [](const Duel& g) { EXPECT_EQ(g.opponent.row(3).skill, ShockWave); }},
       {"SoulSteal pulls the maximum down to the life left", SoulSteal, {{Shining}}, {},
-       [](const GameState& g) { EXPECT_EQ(g.duel.opponent.maxLife, 39); }},
-      {"Poison lowers the maximum by 7", Poison, {{Shining}}, {}, [](const GameState& g) { EXPECT_EQ(g.duel.opponent.maxLife, 93); }},
+       [](const Duel& g) { EXPECT_EQ(g.opponent.maxLife, 39); }},
+      {"Poison lowers the maximum by 7", Poison, {{Shining}}, {}, [](const Duel& g) { EXPECT_EQ(g.opponent.maxLife, 93); }},
   };
   for (const EffectCase& c : cases) {
     Player({{c.skill}});
-    SetColumn(game.duel.opponent, c.defender);
+    SetColumn(duel.opponent, c.defender);
     TakeBattleCensus(duel);
-    game.duel.opponent = Combatant{40, 100, game.duel.opponent.column};
-    TakeCensus(game.duel.opponent);
+    duel.opponent = Combatant{40, 100, duel.opponent.column};
+    TakeCensus(duel.opponent);
     b.lastDestroyed = Lifeline;
     b.currentSkill = c.skill;
     b.pendingElement = elementOf(c.skill);
@@ -160,7 +160,7 @@ TEST_F(BattleHit, SecondaryEffectsOfUncancelledHits) {
     LaunchHit(duel, Side::Player);
     ResolveHit(duel, env, Side::Player);
     SCOPED_TRACE(c.what);
-    c.check(game);
+    c.check(duel);
   }
 }
 
@@ -169,8 +169,8 @@ TEST_F(BattleHit, ThunderStrikesUntilItsApRunsOutOrANullStopsIt) {
     Player({{Thunder, 3}});
     if (guarded) Opponent({{NullElectric}, {Shining}});
     else Opponent({{Shining}});
-    game.duel.opponent.life = 100;
-    game.duel.opponent.hitsTaken = 0;
+    duel.opponent.life = 100;
+    duel.opponent.hitsTaken = 0;
     Enter(P::PlayerCommand);
     b.selectedRow = 1;
     Pointer(540, 210);
@@ -178,16 +178,16 @@ TEST_F(BattleHit, ThunderStrikesUntilItsApRunsOutOrANullStopsIt) {
     Randoms({0, 1, 2});  // the forecast of the press frame and the two repeats
     ASSERT_TRUE(RunUntil(P::OpponentThinking));
     Button(false);
-    EXPECT_EQ(game.duel.opponent.hitsTaken, guarded ? 1 : 3);
-    EXPECT_EQ(game.duel.player.row(1).ap, guarded ? 2 : 0);
-    EXPECT_EQ(game.duel.opponent.life, guarded ? 100 : 100 - 1 - 2 - 3);
+    EXPECT_EQ(duel.opponent.hitsTaken, guarded ? 1 : 3);
+    EXPECT_EQ(duel.player.row(1).ap, guarded ? 2 : 0);
+    EXPECT_EQ(duel.opponent.life, guarded ? 100 : 100 - 1 - 2 - 3);
   }
 }
 
 TEST_F(BattleHit, AKnockOutEndsAThunderChainAtOnce) {
   Player({{Thunder, 9}});
   Opponent({{Shining}});
-  game.duel.opponent.life = 2;
+  duel.opponent.life = 2;
   Enter(P::PlayerCommand);
   b.selectedRow = 1;
   Pointer(540, 210);
@@ -197,25 +197,25 @@ TEST_F(BattleHit, AKnockOutEndsAThunderChainAtOnce) {
   Button(false);
   ASSERT_TRUE(RunUntil(P::BattleOver, 40));
   Frames(30);
-  EXPECT_EQ(game.duel.opponent.hitsTaken, 1);
-  EXPECT_EQ(game.duel.player.row(1).ap, 8);
+  EXPECT_EQ(duel.opponent.hitsTaken, 1);
+  EXPECT_EQ(duel.player.row(1).ap, 8);
 }
 
 TEST_F(BattleHit, StarPieceHealsOncePerApInOneTurn) {
   Player({{StarPiece, 4}});
   Opponent({{Shining}});
-  game.duel.player.life = 50;
+  duel.player.life = 50;
   Enter(P::PlayerCommand);
   b.selectedRow = 1;
   Pointer(70, 210);
   Button(true);
   Frames(1);
   Button(false);
-  int heals = Frames(1, Sound::Pyoro57a);
-  while (b.phase != P::PlayerTurnEnd && heals < 10) heals += Frames(1, Sound::Pyoro57a);
+  int heals = Frames(1, Cue::Heal);
+  while (b.phase != P::PlayerTurnEnd && heals < 10) heals += Frames(1, Cue::Heal);
   EXPECT_EQ(heals, 3);  // the first one landed in the press frame
-  EXPECT_EQ(game.duel.player.life, 62);
-  EXPECT_EQ(game.duel.player.row(1).ap, 0);
+  EXPECT_EQ(duel.player.life, 62);
+  EXPECT_EQ(duel.player.row(1).ap, 0);
 }
 
 TEST_F(BattleHit, StatueThrowHitsForOnePlusThePressesDuringItsFlight) {
@@ -233,12 +233,12 @@ TEST_F(BattleHit, StatueThrowHitsForOnePlusThePressesDuringItsFlight) {
   for (int press = 0; press < 5; ++press) {
     Frames(2);
     Button(true);
-    clicks += Frames(1, Sound::Bosu10c);
+    clicks += Frames(1, Cue::Click);
     Button(false);
   }
   EXPECT_EQ(clicks, 5);
   ASSERT_TRUE(RunUntil(P::PlayerAfterHit));
-  EXPECT_EQ(game.duel.opponent.life, 94);
+  EXPECT_EQ(duel.opponent.life, 94);
   EXPECT_EQ(b.mashCount, 0);
 }
 
@@ -252,14 +252,14 @@ TEST_F(BattleHit, FlashBeatEmptiesEveryElectricRowInTheNextFrame) {
   Enter(P::PlayerAttack);
   ASSERT_TRUE(RunUntil(P::PlayerAfterHit));
   EXPECT_EQ(b.flashBeatBy, 1);
-  EXPECT_EQ(game.duel.player.row(2).skill, Thunder);
+  EXPECT_EQ(duel.player.row(2).skill, Thunder);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerFlashBeat);
-  for (const int r : {2, 3}) EXPECT_EQ(game.duel.player.row(r).skill, NoSkill);
-  EXPECT_EQ(game.duel.player.row(2).ap, 9);
-  EXPECT_EQ(game.duel.opponent.row(1).skill, NoSkill);
-  EXPECT_EQ(game.duel.opponent.row(2).skill, Shining);
-  EXPECT_EQ(game.duel.opponent.row(3).skill, NoSkill);
+  for (const int r : {2, 3}) EXPECT_EQ(duel.player.row(r).skill, NoSkill);
+  EXPECT_EQ(duel.player.row(2).ap, 9);
+  EXPECT_EQ(duel.opponent.row(1).skill, NoSkill);
+  EXPECT_EQ(duel.opponent.row(2).skill, Shining);
+  EXPECT_EQ(duel.opponent.row(3).skill, NoSkill);
   EXPECT_EQ(b.lastDestroyed, NoSkill);
   Frames(19);
   EXPECT_EQ(b.phase, P::PlayerFlashBeat);
@@ -270,17 +270,17 @@ TEST_F(BattleHit, FlashBeatEmptiesEveryElectricRowInTheNextFrame) {
 TEST_F(BattleHit, LifeDrainHealsSixWhenTheDrainReturns) {
   Player({{LifeDrain}});
   Opponent({{Shining}});
-  game.duel.player.life = 70;
+  duel.player.life = 70;
   b.selectedRow = 1;
   b.currentSkill = LifeDrain;
   b.pendingElement = Element::Dark;
   b.pendingPower = 6;
   Enter(P::PlayerAttack);
   ASSERT_TRUE(RunUntil(P::PlayerDrain));
-  EXPECT_EQ(game.duel.opponent.life, 94);
+  EXPECT_EQ(duel.opponent.life, 94);
   EXPECT_EQ(FramesWhile(P::PlayerDrain), 33);  // its first frame was the frame of the hit
-  EXPECT_EQ(game.duel.player.life, 76);
-  EXPECT_EQ(game.duel.player.row(1).ap, 9);  // paid at the press, not at the heal
+  EXPECT_EQ(duel.player.life, 76);
+  EXPECT_EQ(duel.player.row(1).ap, 9);  // paid at the press, not at the heal
 }
 
 TEST_F(BattleHit, OpponentFireAttacksCountWhenItsActionEnds) {
@@ -291,8 +291,8 @@ TEST_F(BattleHit, OpponentFireAttacksCountWhenItsActionEnds) {
   Enter(P::OpponentCommand);
   ASSERT_TRUE(RunUntil(P::OpponentAfterHit));
   EXPECT_EQ(b.fireActivations, 0);
-  EXPECT_EQ(game.duel.opponent.row(1).ap, 8);
-  EXPECT_EQ(game.duel.player.row(1).skill, FireBlast);
+  EXPECT_EQ(duel.opponent.row(1).ap, 8);
+  EXPECT_EQ(duel.player.row(1).skill, FireBlast);
   Frames(50);
   EXPECT_EQ(b.fireActivations, 1);
   EXPECT_EQ(b.phase, P::OpponentTurnEnd);
@@ -309,22 +309,22 @@ namespace {
 TEST_F(BattleHit, OpponentRepeatsUntilItsApRunsOut) {
   Opponent({{StarPiece, 2}});
   Player({{Shining}});
-  game.duel.opponent.life = 50;
+  duel.opponent.life = 50;
   b.opponentRow = 0;
   b.currentSkill = StarPiece;
   Enter(P::OpponentCommand);
   Frames(1);  // the dispatch frame is the heal's first
   EXPECT_EQ(b.phase, P::OpponentHeal);
   Frames(3);
-  EXPECT_EQ(game.duel.opponent.life, 50);
+  EXPECT_EQ(duel.opponent.life, 50);
   Frames(1);
-  EXPECT_EQ(game.duel.opponent.life, 53);
+  EXPECT_EQ(duel.opponent.life, 53);
   EXPECT_EQ(b.phase, P::OpponentStarRepeat);
   Frames(21);
   EXPECT_EQ(b.phase, P::OpponentHeal);
   Frames(4);
-  EXPECT_EQ(game.duel.opponent.life, 56);
-  EXPECT_EQ(game.duel.opponent.row(1).ap, 0);
+  EXPECT_EQ(duel.opponent.life, 56);
+  EXPECT_EQ(duel.opponent.row(1).ap, 0);
   EXPECT_EQ(b.phase, P::OpponentAfterHit);
 
   Opponent({{Thunder, 2}});
@@ -332,8 +332,8 @@ TEST_F(BattleHit, OpponentRepeatsUntilItsApRunsOut) {
   b.currentSkill = Thunder;
   Enter(P::OpponentCommand);
   ASSERT_TRUE(RunUntil(P::OpponentAfterHit));
-  EXPECT_EQ(game.duel.player.hitsTaken, 2);
-  EXPECT_EQ(game.duel.opponent.row(1).ap, 0);
+  EXPECT_EQ(duel.player.hitsTaken, 2);
+  EXPECT_EQ(duel.opponent.row(1).ap, 0);
 }
 
 }  // namespace

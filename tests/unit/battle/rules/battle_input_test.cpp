@@ -1,10 +1,10 @@
 // The player's presses: row picks, the middle column, held-button activation and what is refused.
-#include "battle_fixture.h"
+#include "rules_fixture.h"
 
 namespace zalmoa::testing {
 namespace {
 
-using BattleInput = BattleFixture;
+using BattleInput = RulesFixture;
 using P = BattlePhase;
 
 TEST_F(BattleInput, PressOnTheColumnPicksTheRowUnderThePointer) {
@@ -31,18 +31,18 @@ TEST_F(BattleInput, DraggingClicksOncePerChangeOfRow) {
   Enter(P::PlayerCommand);
   Pointer(80, 280);
   Button(true);
-  int clicks = Frames(3, Sound::Bosu10c);
+  int clicks = Frames(3, Cue::Click);
   Pointer(80, 300);
-  clicks += Frames(3, Sound::Bosu10c);
+  clicks += Frames(3, Cue::Click);
   Pointer(80, 285);
-  clicks += Frames(3, Sound::Bosu10c);
+  clicks += Frames(3, Cue::Click);
   EXPECT_EQ(clicks, 3);
   EXPECT_EQ(b.selectedRow, 1);
   // dragging on onto the opponent's portrait fires the attack without a release
   Pointer(540, 210);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerAttack);
-  EXPECT_EQ(game.duel.player.row(1).ap, 8);
+  EXPECT_EQ(duel.player.row(1).ap, 8);
 }
 
 TEST_F(BattleInput, MiddleColumnPickIsCappedAtTheFilledRows) {
@@ -52,7 +52,7 @@ TEST_F(BattleInput, MiddleColumnPickIsCappedAtTheFilledRows) {
   Frames(1);
   Pointer(400, 270 + 20 * 8 + 5);  // the 9th middle row
   Button(true);
-  EXPECT_EQ(Frames(1, Sound::Bosu10c), 1);
+  EXPECT_EQ(Frames(1, Cue::Click), 1);
   Button(false);
   EXPECT_EQ(b.targetRow, 7);
 }
@@ -92,7 +92,7 @@ TEST_F(BattleInput, TargetsAcceptOnlyTheirCommands) {
     Button(false);
     EXPECT_EQ(b.phase, c.phase) << c.what;
     if (c.phase == P::PlayerCommand) {
-      EXPECT_EQ(game.duel.player.row(1).ap, 9) << c.what;
+      EXPECT_EQ(duel.player.row(1).ap, 9) << c.what;
     }
     Frames(1);
   }
@@ -120,7 +120,7 @@ TEST_F(BattleInput, PressesOutsideTheCommandPhaseChangeNothing) {
   b.selectedRow = kNoRow;
   Pointer(80, 300);
   Button(true);
-  EXPECT_EQ(Frames(5, Sound::Bosu10c), 0);
+  EXPECT_EQ(Frames(5, Cue::Click), 0);
   EXPECT_EQ(b.selectedRow, kNoRow);
   EXPECT_EQ(b.mashCount, 0);
 }

@@ -1,11 +1,11 @@
 // The turn flow: coin toss, turn counter, ManaStone, TrojanHorse, compaction, seals, stalemate,
 // Lifeline and the end of the battle.
-#include "battle_fixture.h"
+#include "rules_fixture.h"
 
 namespace zalmoa::testing {
 namespace {
 
-using BattleTurn = BattleFixture;
+using BattleTurn = RulesFixture;
 using P = BattlePhase;
 
 TEST_F(BattleTurn, CoinTossOnTheEleventhFrameAndTurnCountsCycles) {
@@ -49,15 +49,15 @@ TEST_F(BattleTurn, OpponentFirstCountsOnItsTurnStart) {
 
 TEST_F(BattleTurn, ManaStoneHealsOnTheThirtiethFrameOnePerRow) {
   Player({{ManaStone}, {GoronGoron}, {ManaStone}});
-  game.duel.player.life = 50;
+  duel.player.life = 50;
   b.opponentFirst = 1;
   b.turn = 3;
   Enter(P::PlayerUpkeep);
-  EXPECT_EQ(Frames(29, Sound::Pyoro57a), 0);
-  EXPECT_EQ(game.duel.player.life, 50);
-  EXPECT_EQ(Frames(1, Sound::Pyoro57a), 1);
-  EXPECT_EQ(game.duel.player.life, 52);
-  EXPECT_EQ(game.fx.healShown, 2);
+  EXPECT_EQ(Frames(29, Cue::Heal), 0);
+  EXPECT_EQ(duel.player.life, 50);
+  EXPECT_EQ(Frames(1, Cue::Heal), 1);
+  EXPECT_EQ(duel.player.life, 52);
+  EXPECT_EQ(LastMark(Mark::HealNumber), 2);
   EXPECT_EQ(b.phase, P::PlayerManaStone);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerStalemateCheck);
@@ -67,21 +67,21 @@ TEST_F(BattleTurn, ManaStoneHealsOnTheThirtiethFrameOnePerRow) {
 TEST_F(BattleTurn, TrojanHorseCostsItsHolderAtTurnEndAndFeedsTheOtherSnakeHeart) {
   Player({{TrojanHorse}, {SevenStars}, {GoronGoron}});
   Opponent({{SnakeHeart}, {NullWind}});
-  game.duel.opponent.life = 40;
+  duel.opponent.life = 40;
   Enter(P::PlayerTurnEnd);
-  EXPECT_EQ(Frames(29, Sound::Smoke00), 0);
-  EXPECT_EQ(game.duel.player.life, 100);
-  EXPECT_EQ(Frames(1, Sound::Smoke00), 1);
-  EXPECT_EQ(game.duel.player.life, 93);  // 7 with SevenStars
-  EXPECT_EQ(game.duel.player.hitsTaken, 0);  // not a hit
+  EXPECT_EQ(Frames(29, Cue::Strike), 0);
+  EXPECT_EQ(duel.player.life, 100);
+  EXPECT_EQ(Frames(1, Cue::Strike), 1);
+  EXPECT_EQ(duel.player.life, 93);  // 7 with SevenStars
+  EXPECT_EQ(duel.player.hitsTaken, 0);  // not a hit
   Frames(14);
-  EXPECT_EQ(game.duel.opponent.life, 41);
+  EXPECT_EQ(duel.opponent.life, 41);
 
   // the opponent's own TrojanHorse, without SevenStars
   Opponent({{TrojanHorse}});
   Enter(P::OpponentTurnEnd);
   Frames(30);
-  EXPECT_EQ(game.duel.opponent.life, 38);
+  EXPECT_EQ(duel.opponent.life, 38);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerUpkeep);
 }
@@ -105,7 +105,7 @@ TEST_F(BattleTurn, CompactionKeepsOrderAndGathersEmptyRowsAtTheBottom) {
 TEST_F(BattleTurn, SealsLastThroughTheSealedSidesNextTurn) {
   Player({{FireBullet}, {BlizzardSword}});
   Opponent({{NullWind}});
-  game.duel.player.fireSealed = 1;
+  duel.player.fireSealed = 1;
   Enter(P::PlayerCommand);
   b.selectedRow = 1;
   Pointer(540, 210);
@@ -113,14 +113,14 @@ TEST_F(BattleTurn, SealsLastThroughTheSealedSidesNextTurn) {
   Frames(2);
   EXPECT_EQ(b.commandKind, CommandKind::Sealed);
   EXPECT_EQ(b.phase, P::PlayerCommand);
-  EXPECT_EQ(game.duel.player.row(1).ap, 9);
+  EXPECT_EQ(duel.player.row(1).ap, 9);
   Button(false);
-  game.duel.opponent.iceSealed = 1;
+  duel.opponent.iceSealed = 1;
   Frames(1);
-  EXPECT_EQ(game.duel.opponent.iceSealed, 0);  // the opponent's seal ends in the player's command phase
+  EXPECT_EQ(duel.opponent.iceSealed, 0);  // the opponent's seal ends in the player's command phase
   Enter(P::OpponentThinking);
   Frames(1);
-  EXPECT_EQ(game.duel.player.fireSealed, 0);
+  EXPECT_EQ(duel.player.fireSealed, 0);
 }
 
 TEST_F(BattleTurn, StalemateIsALossAfter261Frames) {
@@ -132,29 +132,29 @@ TEST_F(BattleTurn, StalemateIsALossAfter261Frames) {
   EXPECT_EQ(b.stuckCount, 10);
   EXPECT_EQ(b.phase, P::BattleOver);
   Frames(259);
-  EXPECT_EQ(game.scene, Scene::Battle);
+  EXPECT_EQ(decided(), DuelOutcome::Undecided);
   Frames(1);
-  EXPECT_EQ(game.scene, Scene::StageSelect);
-  EXPECT_EQ(game.duel.player.row(1).skill, Shining);
-  EXPECT_TRUE(run.platform->musicPlaying(Music::M1));
+  EXPECT_EQ(decided(), DuelOutcome::Lost);
+  EXPECT_EQ(duel.outcome, DuelOutcome::Undecided);  // the battle has left
+  EXPECT_EQ(duel.player.row(1).skill, Shining);
 }
 
 TEST_F(BattleTurn, LifelineRevivesAfter39FramesAndIsUsedUp) {
   Opponent({{Lifeline}, {GoronGoron}, {Lifeline}});
   Player({{GoronGoron}});
-  game.duel.opponent.life = 0;
+  duel.opponent.life = 0;
   Enter(P::PlayerCommand);
   Frames(1);
-  EXPECT_EQ(game.duel.opponent.row(1).skill, NoSkill);
-  EXPECT_EQ(game.duel.opponent.row(3).skill, NoSkill);
-  EXPECT_EQ(game.duel.opponent.changedRows[2], 3);
-  EXPECT_EQ(Frames(37, Sound::Mecha10), 0);
-  EXPECT_EQ(game.duel.opponent.life, 0);
+  EXPECT_EQ(duel.opponent.row(1).skill, NoSkill);
+  EXPECT_EQ(duel.opponent.row(3).skill, NoSkill);
+  EXPECT_EQ(duel.opponent.changedRows[2], 3);
+  EXPECT_EQ(Frames(37, Cue::Gear), 0);
+  EXPECT_EQ(duel.opponent.life, 0);
   EXPECT_NE(b.phase, P::BattleOver);
-  EXPECT_EQ(Frames(1, Sound::Mecha10), 1);
-  EXPECT_EQ(game.duel.opponent.life, 1);
+  EXPECT_EQ(Frames(1, Cue::Gear), 1);
+  EXPECT_EQ(duel.opponent.life, 1);
   // a second knock-out is final
-  game.duel.opponent.life = 0;
+  duel.opponent.life = 0;
   Frames(1);
   EXPECT_EQ(b.phase, P::BattleOver);
 }
@@ -162,23 +162,23 @@ TEST_F(BattleTurn, LifelineRevivesAfter39FramesAndIsUsedUp) {
 TEST_F(BattleTurn, VictoryAfter121FramesDefeatAfter261DoubleKnockOutWinsAfter61) {
   struct Case {
     int playerLife, opponentLife, frames;
-    Scene then;
+    DuelOutcome then;
   };
-  for (const Case& c : {Case{50, 0, 121, Scene::Result}, Case{0, 50, 261, Scene::StageSelect},
-                        Case{0, 0, 61, Scene::Result}}) {
-    game.scene = Scene::Battle;
+  for (const Case& c : {Case{50, 0, 121, DuelOutcome::Won}, Case{0, 50, 261, DuelOutcome::Lost},
+                        Case{0, 0, 61, DuelOutcome::Won}}) {
+    BackInBattle();
     Player({{GoronGoron}});
     Opponent({{GoronGoron}});
-    game.duel.player.life = c.playerLife;
-    game.duel.opponent.life = c.opponentLife;
+    duel.player.life = c.playerLife;
+    duel.opponent.life = c.opponentLife;
     b.endTimer = 0;
     Enter(P::PlayerAfterHit);
-    Frames(c.frames - 1);
-    EXPECT_EQ(game.scene, Scene::Battle) << c.frames;
+    EXPECT_EQ(Frames(1, Cue::BattleMusicStops), 1);  // once, as the battle is over
+    EXPECT_EQ(Frames(c.frames - 2, Cue::BattleMusicStops), 0);
+    EXPECT_EQ(decided(), DuelOutcome::Undecided) << c.frames;
     EXPECT_EQ(b.phase, P::BattleOver);
-    EXPECT_FALSE(run.platform->musicPlaying(Music::N28));
     Frames(1);
-    EXPECT_EQ(game.scene, c.then) << c.frames;
+    EXPECT_EQ(decided(), c.then) << c.frames;
   }
 }
 
@@ -186,8 +186,8 @@ TEST_F(BattleTurn, VictoryAfter121FramesDefeatAfter261DoubleKnockOutWinsAfter61)
 TEST_F(BattleTurn, BlockedPlayerPassesAfterAPause) {
   Player({{BlizzardSword}, {ThunderSword}, {CoralCrown}});
   Opponent({{NullWind}});
-  game.duel.player.life = 80;
-  game.duel.opponent.life = 80;  // equal lives: all three are NotNow
+  duel.player.life = 80;
+  duel.opponent.life = 80;  // equal lives: all three are NotNow
   Enter(P::PlayerStalemateCheck);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerCommand);
@@ -196,7 +196,7 @@ TEST_F(BattleTurn, BlockedPlayerPassesAfterAPause) {
   EXPECT_EQ(b.phase, P::PlayerCommand);
   Frames(1);
   EXPECT_EQ(b.phase, P::PlayerTurnEnd);
-  EXPECT_EQ(game.duel.player.row(1).ap, 9);
+  EXPECT_EQ(duel.player.row(1).ap, 9);
 
   // a usable row keeps the player waiting as long as he likes
   Player({{BlizzardSword}, {GoronGoron}});

@@ -97,7 +97,7 @@ TEST_F(ScreenColumns, LanternHidesBothRowsTenAndRidesTheMiddleColumnOnItsStrip) 
   Enter(P::PlayerLantern);
   Frame();
   // the strips move with the phase, later in the frame than the columns and bands are drawn
-  const int stripA = b.stripAX, stripB = b.stripBX;
+  const int stripA = game.fx.stripAX, stripB = game.fx.stripBX;
   ASSERT_GT(stripA, 0);
   const ScreenLog log = Frame();
   // both rows 10 are carried by the strips, so the columns leave them out

@@ -180,7 +180,7 @@ TEST_F(ScreenPortraits, FieldObjectShowsTheTriggeredCommand) {
     game.duel.player.fireSealed = c.fireSealed;
     Enter(P::PlayerCommand);
     b.selectedRow = 1;
-    b.matryoshkaStage = 0;
+    game.fx.matryoshkaStage = 0;
     game.anim.step4 = 0;
     Frames(1);
     game.anim.step4 = 0;

@@ -1,6 +1,7 @@
-// The rule steps of one battle frame. The order decides which value each rule sees (a value computed
-// early in the frame is used later in the same frame), so it is kept here as one list, cut where the
-// battle scene draws a layer: each layer shows what the rules before it have just decided.
+// A duel's frame in its one order (duel_driver.h): the bookkeeping and the button in every scene,
+// and the battle's rule steps as one list, cut where the battle scene draws a layer.
+#include "battle/rules/duel_driver.h"
+
 #include "battle/rules/rules.h"
 
 namespace zalmoa {
@@ -30,8 +31,7 @@ void ForgetTargetRowOfOtherSkills(Duel& duel) {
   if (!takesTargetRow(duel.battle.currentSkill)) duel.battle.targetRow = 0;
 }
 
-}  // namespace
-
+// Every frame in every scene: the middle column's copy of the player's skills, the odd turn.
 void BeginDuelFrame(Duel& duel) {
   for (int i = 0; i < kRowCount; ++i) duel.battle.mirrorColumn[i] = duel.player.column[i].skill;
   duel.battle.turnOdd = duel.battle.turn % 2 != 0 ? 1 : 0;
@@ -97,12 +97,46 @@ void StepDuelEnd(Duel& duel, RuleEnv& env) {
   CheckBattleEnd(duel, env);
 }
 
-void StepDuel(Duel& duel, RuleEnv& env, int mouseX, int mouseY) {
+// A decided battle leaves with the player's column as it was arranged.
+DuelOutcome LeaveDecidedBattle(Duel& duel) {
+  const DuelOutcome decided = duel.outcome;
+  if (decided == DuelOutcome::Undecided) return decided;
+  duel.outcome = DuelOutcome::Undecided;
+  EndDuel(duel);
+  return decided;
+}
+
+}  // namespace
+
+void RunDuelFrame(Duel& duel, RuleEnv& env, const DuelPointer& pointer, bool inBattle, DuelLatch button,
+                  DuelFrameHost& host) {
+  BeginDuelFrame(duel);
+  // The press runs on every frame the button is down; the latch marks the press's first frame.
+  if (pointer.down) {
+    SamplePressForBattle(duel, env, BattlePointer{pointer.x, pointer.y, button.latch == 0, inBattle}, button.lastClick);
+    host.TakeScenePresses();
+    button.latch = 1;
+  } else {
+    button.latch = 0;
+    button.lastClick = 0;
+  }
+  host.StepScenes();
+}
+
+DuelOutcome StepBattle(Duel& duel, RuleEnv& env, const DuelPointer& pointer, DuelPainter& painter) {
+  // The press only runs while the button is down; on release the hold ends here.
+  if (!pointer.down) ReleaseButton(duel);
   StepDuelOpening(duel, env);
+  painter.AfterOpening();
   StepDuelTurn(duel, env);
-  StepDuelForecast(duel, env);
-  StepDuelAction(duel, env, mouseX, mouseY);
+  painter.AfterTurn();
+  painter.AfterForecast(StepDuelForecast(duel, env));
+  StepDuelAction(duel, env, pointer.x, pointer.y);
+  painter.AfterAction();
   StepDuelEnd(duel, env);
+  const DuelOutcome decided = LeaveDecidedBattle(duel);
+  painter.AfterEnd(decided);
+  return decided;
 }
 
 }  // namespace zalmoa
