@@ -38,17 +38,22 @@ void ornament(cairo_t* cr, double cx, double cy, Rgb top, Rgb bottom) {
   orb(cr, cx, cy, 6, rgb255(220, 40, 70));
 }
 
-void titleLetter(cairo_t* cr, const TitleGlyph& g, LetterLook look) {
-  Rgb top = ink::paleGold, bottom = rgb255(196, 110, 28), outline = rgb255(40, 18, 8);
-  if (look == LetterLook::Lit) {
-    glow(cr, 32, 34, 30, rgb255(255, 240, 170), 0.55);
-    top = {1, 1, 1};
-    bottom = rgb255(255, 200, 90);
-  } else if (look == LetterLook::Ember) {
-    top = rgb255(255, 170, 150);
-    bottom = rgb255(170, 30, 40);
-    outline = rgb255(30, 6, 10);
+// A title letter's gold in each look: plain, lit (white-hot, with a glow behind it) or ember.
+struct LetterInks {
+  Rgb top, bottom, outline;
+};
+LetterInks inksOf(LetterLook look) {
+  switch (look) {
+    case LetterLook::Lit: return {{1, 1, 1}, rgb255(255, 200, 90), rgb255(40, 18, 8)};
+    case LetterLook::Ember: return {rgb255(255, 170, 150), rgb255(170, 30, 40), rgb255(30, 6, 10)};
+    case LetterLook::Normal: break;
   }
+  return {ink::paleGold, rgb255(196, 110, 28), rgb255(40, 18, 8)};
+}
+
+void titleLetter(cairo_t* cr, const TitleGlyph& g, LetterLook look) {
+  if (look == LetterLook::Lit) glow(cr, 32, 34, 30, rgb255(255, 240, 170), 0.55);
+  const auto [top, bottom, outline] = inksOf(look);
   if (g.text[0] == '\0') {
     ornament(cr, 32, 34, top, bottom);
     return;
@@ -90,16 +95,8 @@ void latinLetters(cairo_t* cr, const LatinHalf& half, LetterLook look) {
   cairo_restore(cr);
   const double cx = half.endsAtPitch ? 55.5 - e.width / 2 : 3 + e.width / 2;
   const double cy = kLatinBaseline - e.height / 2;
-  Rgb top = ink::paleGold, bottom = rgb255(196, 110, 28), outline = rgb255(40, 18, 8);
-  if (look == LetterLook::Lit) {
-    glow(cr, cx, cy, 26, rgb255(255, 240, 170), 0.55);
-    top = {1, 1, 1};
-    bottom = rgb255(255, 200, 90);
-  } else if (look == LetterLook::Ember) {
-    top = rgb255(255, 170, 150);
-    bottom = rgb255(170, 30, 40);
-    outline = rgb255(30, 6, 10);
-  }
+  if (look == LetterLook::Lit) glow(cr, cx, cy, 26, rgb255(255, 240, 170), 0.55);
+  const auto [top, bottom, outline] = inksOf(look);
   outlinedText(cr, half.text, cx + 1.5, cy + 2, Face::Title, size, rgb255(20, 10, 8), rgb255(20, 10, 8), 1.8);
   gradientText(cr, half.text, cx, cy, Face::Title, size, top, bottom, outline, 1.8);
 }
