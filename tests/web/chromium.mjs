@@ -161,10 +161,16 @@ export class Chromium {
   }
 
   // Polls until the expression is true; fails with the page's console after the timeout.
+  // A wait often spans a navigation the page makes itself (a language switch reloads it): an
+  // evaluation that the navigation cuts off is asked again, not taken as the page's answer.
   async waitFor(expression, timeoutMs = 30000) {
     const until = Date.now() + timeoutMs;
     while (Date.now() < until) {
-      if (await this.evaluate(`Boolean(${expression})`)) return;
+      try {
+        if (await this.evaluate(`Boolean(${expression})`)) return;
+      } catch (error) {
+        if (!/navigated or closed|context was destroyed|Cannot find context/.test(String(error.message))) throw error;
+      }
       await new Promise((done) => setTimeout(done, 50));
     }
     throw new Error(`timed out waiting for ${expression}\npage console:\n${this.consoleLines.join("\n")}`);
