@@ -9,13 +9,9 @@
 #include "battle/battle.h"
 #include "battle/rules/rules.h"
 #include "headless_fixture.h"
+#include "column_rows.h"
 
 namespace zalmoa::testing {
-
-struct Row {
-  SkillId skill;
-  int ap = 9;
-};
 
 class BattleFixture : public ::testing::Test {
  public:
@@ -27,13 +23,8 @@ class BattleFixture : public ::testing::Test {
   }
 
   // Rows from the top; the rest are empty with AP 0.
-  static void SetColumn(Combatant& side, std::initializer_list<Row> rows) { SetColumn(side, std::vector<Row>(rows)); }
-  static void SetColumn(Combatant& side, const std::vector<Row>& rows) {
-    int i = 0;
-    for (const Row& row : rows) side.column[i++] = CommandSlot{row.skill, row.ap};
-    for (; i < kRowCount; ++i) side.column[i] = CommandSlot{NoSkill, 0};
-    TakeCensus(side);
-  }
+  static void SetColumn(Combatant& side, std::initializer_list<Row> rows) { testing::SetColumn(side, rows); }
+  static void SetColumn(Combatant& side, const std::vector<Row>& rows) { testing::SetColumn(side, rows); }
   void Player(std::initializer_list<Row> rows) { SetColumn(game.duel.player, rows); TakeBattleCensus(duel); }
   void Opponent(std::initializer_list<Row> rows) { SetColumn(game.duel.opponent, rows); TakeBattleCensus(duel); }
 
