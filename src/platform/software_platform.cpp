@@ -19,6 +19,10 @@ SoftwarePlatform::SoftwarePlatform(PlatformConfig config)
       cover_(std::make_unique<RowCover>()),
       visibleRows_(std::make_unique<std::array<RowSpan, FrameLog::kMaxOps>>()) {
   Reseed(config_.seed);
+  UseVideo(*this);
+  UseAudio(*this);
+  UseInput(*this);
+  UseClock(*this);
 }
 
 void SoftwarePlatform::Reseed(std::uint64_t seed) {

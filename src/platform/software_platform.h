@@ -23,7 +23,7 @@
 
 namespace zalmoa {
 
-class SoftwarePlatform : public Platform {
+class SoftwarePlatform : public Platform, public Video, public Audio, public Input, public Clock {
  public:
   explicit SoftwarePlatform(PlatformConfig config);
   ~SoftwarePlatform() override;
