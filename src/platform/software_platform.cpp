@@ -20,7 +20,6 @@ SoftwarePlatform::SoftwarePlatform(PlatformConfig config)
       visibleRows_(std::make_unique<std::array<RowSpan, FrameLog::kMaxOps>>()) {
   Reseed(config_.seed);
   UseVideo(*this);
-  UseAudio(*this);
   UseInput(*this);
   UseClock(*this);
 }
@@ -32,14 +31,6 @@ void SoftwarePlatform::Reseed(std::uint64_t seed) {
 }
 
 SoftwarePlatform::~SoftwarePlatform() = default;
-
-bool SoftwarePlatform::ReadSound(Sound sound, SoundOutput output, std::vector<unsigned char>& bytes) {
-  const char* file = kSoundFiles[static_cast<int>(sound)];
-  std::string why;
-  if (ReadSoundFile(AssetPath(file).c_str(), output, bytes, why)) return true;
-  if (why != "missing") std::fprintf(stderr, "zalmoa: %s: %s; it stays silent\n", file, why.c_str());
-  return false;
-}
 
 void SoftwarePlatform::Clear() {
   log_.Reset();
@@ -168,11 +159,6 @@ void SoftwarePlatform::SetFontSize(int pixels) {
 
 // Stroke weight is left to the face: the game only ever asks for the one weight.
 void SoftwarePlatform::SetFontThickness(int) {}
-
-void SoftwarePlatform::PlaySound(Sound sound) {
-  log_.AddSound(sound);
-  StartSound(sound);
-}
 
 int SoftwarePlatform::Random(int n) { return rules_.UpTo(n); }
 int SoftwarePlatform::CosmeticRandom(int n) { return cosmetic_.UpTo(n); }

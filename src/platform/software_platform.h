@@ -1,6 +1,6 @@
 // The part of the platform both backends share: pictures loaded with our own reader, every draw
 // recorded in the frame log and replayed onto the 640 × 480 canvas, text from the glyph cache, and
-// the two random streams. A backend adds the window or its stand-in, sound and input.
+// the two random streams. A backend adds the window or its stand-in, its audio face and input.
 #pragma once
 
 #include <array>
@@ -19,11 +19,10 @@
 #include "platform/platform_config.h"
 #include "platform/random_stream.h"
 #include "platform/row_cover.h"
-#include "platform/wav.h"
 
 namespace zalmoa {
 
-class SoftwarePlatform : public Platform, public Video, public Audio, public Input, public Clock {
+class SoftwarePlatform : public Platform, public Video, public Input, public Clock {
  public:
   explicit SoftwarePlatform(PlatformConfig config);
   ~SoftwarePlatform() override;
@@ -41,8 +40,6 @@ class SoftwarePlatform : public Platform, public Video, public Audio, public Inp
   void SetFontSize(int pixels) override;
   void SetFontThickness(int weight) override;
 
-  void PlaySound(Sound sound) override;
-
   int Random(int n) override;
   int CosmeticRandom(int n) override;
 
@@ -51,6 +48,7 @@ class SoftwarePlatform : public Platform, public Video, public Audio, public Inp
   std::uint64_t seed() const { return seed_; }
 
   const FrameLog& frameLog() const { return log_; }
+  FrameLog& frameLog() { return log_; }
   const PlatformConfig& config() const { return config_; }
   bool pictureLoaded(Sheet sheet) const { return images_[static_cast<int>(sheet)].valid(); }
 
@@ -70,8 +68,6 @@ class SoftwarePlatform : public Platform, public Video, public Audio, public Inp
   }
 
  protected:
-  // The backend's share of playing a sound (the log has already recorded it).
-  virtual void StartSound(Sound sound) = 0;
   bool AcquireSaveDirLock(std::string& why) { return !config_.lockSaveDir || lock_.Acquire(config_.saveDir, why); }
   void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
@@ -82,9 +78,6 @@ class SoftwarePlatform : public Platform, public Video, public Audio, public Inp
   // The faces the game's text is drawn with, for what the window draws over the frame.
   GlyphCache& glyphCache() { return glyphs_; }
   std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
-  // The whole file of a sound the game can play through `output`. A file that is there but cannot
-  // be used is named on stderr with the reason, once, at start-up; it stays silent, as a missing one does.
-  bool ReadSound(Sound sound, SoundOutput output, std::vector<unsigned char>& bytes);
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;

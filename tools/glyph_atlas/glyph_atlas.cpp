@@ -19,22 +19,12 @@ class AtlasPlatform final : public SoftwarePlatform {
   void Shutdown() override {}
   bool ProcessMessages() override { return false; }
   void Flip() override {}
-  void LoadSound(Sound) override {}
-  void LoadMusic(Music) override {}
-  void SetSoundVolume(Sound, int) override {}
-  void PlayMusic(Music, bool) override {}
-  void StopMusic(Music) override {}
-  void SetMusicVolume(Music, int) override {}
-  void StopAllSound() override {}
   PointerState pointer() override { return {}; }
   bool escapeDown() override { return false; }
   void ShowCursor() override {}
   DateTime now() override { return {}; }
 
   bool facesOpen() { return OpenFonts(); }
-
- protected:
-  void StartSound(Sound) override {}
 };
 
 }  // namespace

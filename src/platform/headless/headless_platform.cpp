@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace zalmoa {
 namespace {
@@ -44,7 +43,10 @@ void HeadlessPlatform::EndByStopSignal() {
   ::raise(signal);
 }
 
-HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
+HeadlessPlatform::HeadlessPlatform(PlatformConfig config)
+    : SoftwarePlatform(std::move(config)), files_(this->config().assetDir), audio_(files_, frameLog()) {
+  UseAudio(audio_);
+}
 
 bool HeadlessPlatform::Initialise() {
   std::string why;
@@ -58,27 +60,6 @@ void HeadlessPlatform::Shutdown() { ReleaseSaveDirLock(); }
 bool HeadlessPlatform::ProcessMessages() { return !closed_ && stopAskedBy == 0; }
 
 void HeadlessPlatform::Flip() { ++frames_; }
-
-void HeadlessPlatform::LoadSound(Sound sound) {
-  std::vector<unsigned char> bytes;
-  soundLoaded_[static_cast<int>(sound)] = ReadSound(sound, kGameSoundOutput, bytes);
-}
-
-void HeadlessPlatform::LoadMusic(Music) {}
-
-void HeadlessPlatform::SetSoundVolume(Sound sound, int volume) { soundVolume_[static_cast<int>(sound)] = volume; }
-
-void HeadlessPlatform::PlayMusic(Music music, bool) {
-  // One music stream: a new track replaces the one playing.
-  musicPlaying_.fill(false);
-  musicPlaying_[static_cast<int>(music)] = true;
-}
-
-void HeadlessPlatform::StopMusic(Music music) { musicPlaying_[static_cast<int>(music)] = false; }
-
-void HeadlessPlatform::SetMusicVolume(Music music, int volume) { musicVolume_[static_cast<int>(music)] = volume; }
-
-void HeadlessPlatform::StopAllSound() { musicPlaying_.fill(false); }
 
 bool HeadlessPlatform::QueueRandom(int value) {
   if (queueStart_ == queueEnd_) queueStart_ = queueEnd_ = 0;

@@ -6,6 +6,8 @@
 #include <array>
 #include <string>
 
+#include "platform/asset_files.h"
+#include "platform/silent_audio.h"
 #include "platform/software_platform.h"
 
 namespace zalmoa {
@@ -18,14 +20,6 @@ class HeadlessPlatform : public SoftwarePlatform {
   void Shutdown() override;
   bool ProcessMessages() override;
   void Flip() override;
-
-  void LoadSound(Sound sound) override;
-  void LoadMusic(Music music) override;
-  void SetSoundVolume(Sound sound, int volume) override;
-  void PlayMusic(Music music, bool looped) override;
-  void StopMusic(Music music) override;
-  void SetMusicVolume(Music music, int volume) override;
-  void StopAllSound() override;
 
   PointerState pointer() override { return pointer_; }
   bool escapeDown() override { return escape_; }
@@ -55,16 +49,16 @@ class HeadlessPlatform : public SoftwarePlatform {
   // catching, once the run has cleaned up.
   static void EndByStopSignal();
 
-  bool musicPlaying(Music music) const { return musicPlaying_[static_cast<int>(music)]; }
-  bool soundLoaded(Sound sound) const { return soundLoaded_[static_cast<int>(sound)]; }
-  int soundVolume(Sound sound) const { return soundVolume_[static_cast<int>(sound)]; }
-  int musicVolume(Music music) const { return musicVolume_[static_cast<int>(music)]; }
+  // What the game asked of the silent audio face.
+  bool musicPlaying(Music music) const { return audio_.musicPlaying(music); }
+  bool soundLoaded(Sound sound) const { return audio_.soundLoaded(sound); }
+  int soundVolume(Sound sound) const { return audio_.soundVolume(sound); }
+  int musicVolume(Music music) const { return audio_.musicVolume(music); }
   long long frames() const { return frames_; }
 
- protected:
-  void StartSound(Sound) override {}
-
  private:
+  LocalFiles files_;
+  SilentAudio audio_;
   PointerState pointer_;
   bool escape_ = false;
   bool closed_ = false;
@@ -72,10 +66,6 @@ class HeadlessPlatform : public SoftwarePlatform {
   std::array<int, 4096> queue_{};
   int queueStart_ = 0, queueEnd_ = 0;
   std::string randomError_;
-  std::array<bool, kMusicCount> musicPlaying_{};
-  std::array<int, kMusicCount> musicVolume_{};
-  std::array<bool, kSoundCount> soundLoaded_{};
-  std::array<int, kSoundCount> soundVolume_{};
   long long frames_ = 0;
 };
 

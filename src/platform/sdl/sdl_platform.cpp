@@ -1,13 +1,11 @@
 #include "platform/sdl/sdl_platform.h"
 
-#include "platform/asset_check.h"
 #include "platform/regular_file.h"
 
 #include <SDL.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
-#include <SDL_mixer.h>
 #include <time.h>
 
 #include <algorithm>
@@ -38,13 +36,6 @@ std::uint64_t MonotonicNanoseconds() {
   return static_cast<std::uint64_t>(t.tv_sec) * kNanosecondsPerSecond + static_cast<std::uint64_t>(t.tv_nsec);
 }
 
-// Volume 0..255 means an attenuation of 10·log10(v/255) dB: an amplitude of sqrt(v/255).
-int MixerVolume(int volume) {
-  if (volume <= 0) return 0;
-  if (volume >= 255) return MIX_MAX_VOLUME;
-  return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::sqrt(volume / 255.0)));
-}
-
 int DesktopScale() {
   SDL_Rect usable;
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
@@ -60,12 +51,6 @@ int WindowScale(int asked) {
   if (asked <= fits) return asked;
   std::fprintf(stderr, "zalmoa: a scale of %d does not fit the desktop; using %d\n", asked, fits);
   return fits;
-}
-
-// The game's own level of a sound, times the player's volume in tenths; 0 when muted.
-int PlayerVolume(int gameVolume, int steps, bool mute) {
-  if (mute) return 0;
-  return MixerVolume(gameVolume) * steps / DesktopChoices::kVolumeSteps;
 }
 
 // Keys for the sound: [ and ] the music, - and = (or the keypad's - and +) the effects, M mute.
@@ -101,7 +86,13 @@ void ReportStartupFailure(const std::string& text, bool messageBox) {
   if (messageBox) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kCaption, text.c_str(), nullptr);
 }
 
-SdlPlatform::SdlPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
+SdlPlatform::SdlPlatform(PlatformConfig config)
+    : SoftwarePlatform(std::move(config)),
+      files_(this->config().assetDir),
+      mixer_(files_, choices_),
+      silent_(files_, frameLog()) {
+  UseAudio(silent_);
+}
 
 SdlPlatform::~SdlPlatform() { Shutdown(); }
 
@@ -192,19 +183,9 @@ bool SdlPlatform::OpenWindow() {
   return true;
 }
 
+// No sound card is no reason not to play: the game then plays silent.
 void SdlPlatform::OpenAudio() {
-  if (config().mute) return;
-  // No sound card is no reason not to play.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_Init(MIX_INIT_MP3);
-  // Three channels per sound: three plays overlap, a fourth restarts the oldest.
-  Mix_AllocateChannels(kSoundCount * 3);
-  for (int s = 0; s < kSoundCount; ++s) Mix_GroupChannels(s * 3, s * 3 + 2, s);
-  audio_ = true;
+  if (!config().mute && mixer_.Open()) UseAudio(mixer_);
 }
 
 void SdlPlatform::Shutdown() {
@@ -212,21 +193,8 @@ void SdlPlatform::Shutdown() {
     ReleaseSaveDirLock();
     return;
   }
-  if (audio_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto*& chunk : sounds_) {
-      if (chunk) Mix_FreeChunk(chunk);
-      chunk = nullptr;
-    }
-    for (auto*& music : music_) {
-      if (music) Mix_FreeMusic(music);
-      music = nullptr;
-    }
-    Mix_CloseAudio();
-    Mix_Quit();
-    audio_ = false;
-  }
+  mixer_.Close();
+  UseAudio(silent_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -329,24 +297,15 @@ void SdlPlatform::PressDesktopKey(int key) {
     case DesktopKey::EffectsUp: step(choices_.effectVolume, 1); break;
     case DesktopKey::Mute: choices_.mute = !choices_.mute; break;
   }
-  ApplyVolumes();
+  mixer_.ApplyVolumes();
   ShowVolumeNotice();
-}
-
-void SdlPlatform::ApplyVolumes() {
-  if (!audio_) return;
-  for (int s = 0; s < kSoundCount; ++s)
-    if (Mix_Chunk* chunk = sounds_[static_cast<std::size_t>(s)])
-      Mix_VolumeChunk(chunk, PlayerVolume(soundVolume_[static_cast<std::size_t>(s)], choices_.effectVolume, choices_.mute));
-  if (currentMusic_ >= 0)
-    Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<std::size_t>(currentMusic_)], choices_.musicVolume, choices_.mute));
 }
 
 // "Music ■■■■■■■□□□  Effects ■■■■■■■■■■", or that sound is off.
 void SdlPlatform::ShowVolumeNotice() {
   char text[128];
   if (choices_.mute) {
-    std::snprintf(text, sizeof text, "%s", audio_ ? "Sound off (M)" : "No sound (--mute)");
+    std::snprintf(text, sizeof text, "%s", mixer_.open() ? "Sound off (M)" : "No sound (--mute)");
   } else {
     const auto meter = [](char* out, int level) {
       for (int i = 0; i < DesktopChoices::kVolumeSteps; ++i) out = std::strcpy(out, i < level ? "■" : "□") + 3;
@@ -362,10 +321,7 @@ void SdlPlatform::ShowVolumeNotice() {
 // While the window is minimised the game stands still: no frames run, and the sound waits where it
 // was. The frame clock starts afresh afterwards, so nothing is caught up.
 void SdlPlatform::WaitWhileMinimised() {
-  if (audio_) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
-  }
+  mixer_.Pause();
   SDL_Event event;
   while (!closed_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
     if (hungUp) closed_ = true;
@@ -374,10 +330,7 @@ void SdlPlatform::WaitWhileMinimised() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
   }
   minimised_ = false;
-  if (audio_) {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
-  }
+  mixer_.Resume();
   nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
 }
 
@@ -500,68 +453,6 @@ void SdlPlatform::WaitForNextFrame() {
   }
   nextFrameAt_ += ticksPerFrame_;
   if (now > nextFrameAt_ + ticksPerFrame_ * kMaxCatchUpFrames) nextFrameAt_ = now + ticksPerFrame_;
-}
-
-// The file is read and its header checked before the mixer sees it: the mixer converts the whole
-// sound to the card's rate and channels as it loads, and a header could make that take gigabytes.
-void SdlPlatform::LoadSound(Sound sound) {
-  SoundOutput output = kGameSoundOutput;
-  if (audio_) Mix_QuerySpec(&output.sampleRate, nullptr, &output.channels);
-  std::vector<unsigned char> bytes;
-  if (!ReadSound(sound, output, bytes) || !audio_) return;
-  if (SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
-    sounds_[static_cast<int>(sound)] = Mix_LoadWAV_RW(file, 1);
-}
-
-void SdlPlatform::LoadMusic(Music music) {
-  const std::string path = AssetPath(kMusicFiles[static_cast<int>(music)]);
-  if (!audio_ || !IsReadableRegularFile(path)) return;
-  music_[static_cast<int>(music)] = Mix_LoadMUS(path.c_str());
-}
-
-void SdlPlatform::SetSoundVolume(Sound sound, int volume) {
-  soundVolume_[static_cast<int>(sound)] = volume;
-  if (Mix_Chunk* chunk = sounds_[static_cast<int>(sound)])
-    Mix_VolumeChunk(chunk, PlayerVolume(volume, choices_.effectVolume, choices_.mute));
-}
-
-void SdlPlatform::StartSound(Sound sound) {
-  Mix_Chunk* chunk = sounds_[static_cast<int>(sound)];
-  if (!chunk) return;
-  const int group = static_cast<int>(sound);
-  int channel = Mix_GroupAvailable(group);
-  if (channel < 0) {
-    channel = Mix_GroupOldest(group);
-    if (channel >= 0) Mix_HaltChannel(channel);
-  }
-  if (channel >= 0) Mix_PlayChannel(channel, chunk, 0);
-}
-
-void SdlPlatform::PlayMusic(Music music, bool looped) {
-  _Mix_Music* track = music_[static_cast<int>(music)];
-  if (!track) return;
-  Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<int>(music)], choices_.musicVolume, choices_.mute));
-  if (Mix_PlayMusic(track, looped ? -1 : 0) == 0) currentMusic_ = static_cast<int>(music);
-}
-
-void SdlPlatform::StopMusic(Music music) {
-  if (audio_ && currentMusic_ == static_cast<int>(music)) {
-    Mix_HaltMusic();
-    currentMusic_ = -1;
-  }
-}
-
-void SdlPlatform::SetMusicVolume(Music music, int volume) {
-  musicVolume_[static_cast<int>(music)] = volume;
-  if (audio_ && currentMusic_ == static_cast<int>(music))
-    Mix_VolumeMusic(PlayerVolume(volume, choices_.musicVolume, choices_.mute));
-}
-
-void SdlPlatform::StopAllSound() {
-  if (!audio_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  currentMusic_ = -1;
 }
 
 PointerState SdlPlatform::pointer() { return input_.pointer; }

@@ -9,15 +9,16 @@
 
 #include <vector>
 
+#include "platform/asset_files.h"
 #include "platform/frame_input.h"
 #include "platform/notice_overlay.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/silent_audio.h"
 #include "platform/software_platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace zalmoa {
 
@@ -34,14 +35,6 @@ class SdlPlatform final : public SoftwarePlatform {
   void Shutdown() override;
   bool ProcessMessages() override;
   void Flip() override;
-
-  void LoadSound(Sound sound) override;
-  void LoadMusic(Music music) override;
-  void SetSoundVolume(Sound sound, int volume) override;
-  void PlayMusic(Music music, bool looped) override;
-  void StopMusic(Music music) override;
-  void SetMusicVolume(Music music, int volume) override;
-  void StopAllSound() override;
 
   PointerState pointer() override;
   bool escapeDown() override;
@@ -65,9 +58,6 @@ class SdlPlatform final : public SoftwarePlatform {
   void ShowNotice(std::string_view text, int frames);
   const NoticeOverlay& notice() const { return notice_; }
 
- protected:
-  void StartSound(Sound sound) override;
-
  private:
   bool DisplayReachable();
   void CatchHangUp();
@@ -77,7 +67,6 @@ class SdlPlatform final : public SoftwarePlatform {
   void WaitForNextFrame();
   void ToggleFullscreen();
   void PressDesktopKey(int key);
-  void ApplyVolumes();
   void ShowVolumeNotice();
   void WaitWhileMinimised();
   void TakeFrameInput();
@@ -92,15 +81,13 @@ class SdlPlatform final : public SoftwarePlatform {
   bool sdlStarted_ = false;
   bool hangUpCaught_ = false;
 
-  bool audio_ = false;
-  std::array<Mix_Chunk*, kSoundCount> sounds_{};
-  std::array<_Mix_Music*, kMusicCount> music_{};
-  std::array<int, kMusicCount> musicVolume_{};
-  std::array<int, kSoundCount> soundVolume_{};
+  LocalFiles files_;
   DesktopChoices choices_;
+  // The sound card's face once it has opened; until then, and without one, the silent face.
+  MixerAudio mixer_;
+  SilentAudio silent_;
   bool minimised_ = false;
   NoticeOverlay notice_;
-  int currentMusic_ = -1;
 
   FrameInput input_;
   bool inputTaken_ = false;

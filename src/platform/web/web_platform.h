@@ -11,6 +11,8 @@
 
 #include "platform/frame_input.h"
 #include "platform/software_platform.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_files.h"
 
 namespace zalmoa {
 
@@ -29,34 +31,24 @@ class WebPlatform final : public SoftwarePlatform {
   void FrameLoopStarted() { looping_ = true; }
 
   void LoadPicture(Sheet sheet) override;
-  void LoadSound(Sound sound) override;
-  void LoadMusic(Music music) override;
-  void SetSoundVolume(Sound sound, int volume) override;
-  void PlayMusic(Music music, bool looped) override;
-  void StopMusic(Music music) override;
-  void SetMusicVolume(Music music, int volume) override;
-  void StopAllSound() override;
 
   PointerState pointer() override { return input_.pointer; }
   bool escapeDown() override { return input_.escape; }
   void ShowCursor() override {}
   DateTime now() override { return input_.clock; }
 
- protected:
-  void StartSound(Sound sound) override;
-
  private:
   void TakeFrameInput();
   void PutStoredSave();
   void KeepNewSave();
-  bool FetchAsset(const char* file, int kind, int index);
 
+  WebFiles files_;
+  WebAudio audio_;
   bool fixedClock_;
   std::string savePath_;
   bool looping_ = false;
   bool inputTaken_ = false;
   FrameInput input_;
-  std::array<int, kMusicCount> musicVolume_{};
   // The page's canvas wants R, G, B, A bytes; the frame is converted into this once a frame.
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
   // The save file as last handed to the page's storage.
