@@ -44,7 +44,11 @@ void HeadlessPlatform::EndByStopSignal() {
 }
 
 HeadlessPlatform::HeadlessPlatform(PlatformConfig config)
-    : SoftwarePlatform(std::move(config)), files_(this->config().assetDir), audio_(files_, frameLog()) {
+    : SoftwarePlatform(std::move(config)),
+      files_(this->config().assetDir),
+      video_(files_, this->config().fontFile, *this),
+      audio_(files_, video_.frameLog()) {
+  UseVideo(video_);
   UseAudio(audio_);
 }
 
@@ -58,8 +62,6 @@ bool HeadlessPlatform::Initialise() {
 void HeadlessPlatform::Shutdown() { ReleaseSaveDirLock(); }
 
 bool HeadlessPlatform::ProcessMessages() { return !closed_ && stopAskedBy == 0; }
-
-void HeadlessPlatform::Flip() { ++frames_; }
 
 bool HeadlessPlatform::QueueRandom(int value) {
   if (queueStart_ == queueEnd_) queueStart_ = queueEnd_ = 0;

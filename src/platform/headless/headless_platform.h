@@ -9,17 +9,17 @@
 #include "platform/asset_files.h"
 #include "platform/silent_audio.h"
 #include "platform/software_platform.h"
+#include "platform/software_video.h"
 
 namespace zalmoa {
 
-class HeadlessPlatform : public SoftwarePlatform {
+class HeadlessPlatform : public SoftwarePlatform, private Presenter {
  public:
   explicit HeadlessPlatform(PlatformConfig config);
 
   bool Initialise() override;
   void Shutdown() override;
   bool ProcessMessages() override;
-  void Flip() override;
 
   PointerState pointer() override { return pointer_; }
   bool escapeDown() override { return escape_; }
@@ -49,6 +49,12 @@ class HeadlessPlatform : public SoftwarePlatform {
   // catching, once the run has cleaned up.
   static void EndByStopSignal();
 
+  // The frame as the game drew it; its picture is made only when asked for.
+  const FrameLog& frameLog() const { return video_.frameLog(); }
+  void RenderFrame() { video_.RenderFrame(); }
+  const Canvas& canvas() const { return video_.canvas(); }
+  bool WritePng(int fd, std::string& why) { return video_.WritePng(fd, why); }
+
   // What the game asked of the silent audio face.
   bool musicPlaying(Music music) const { return audio_.musicPlaying(music); }
   bool soundLoaded(Sound sound) const { return audio_.soundLoaded(sound); }
@@ -57,7 +63,10 @@ class HeadlessPlatform : public SoftwarePlatform {
   long long frames() const { return frames_; }
 
  private:
+  void ShowFrame() override { ++frames_; }
+
   LocalFiles files_;
+  SoftwareVideo video_;
   SilentAudio audio_;
   PointerState pointer_;
   bool escape_ = false;

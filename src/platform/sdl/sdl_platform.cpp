@@ -89,8 +89,10 @@ void ReportStartupFailure(const std::string& text, bool messageBox) {
 SdlPlatform::SdlPlatform(PlatformConfig config)
     : SoftwarePlatform(std::move(config)),
       files_(this->config().assetDir),
+      video_(files_, this->config().fontFile, *this),
       mixer_(files_, choices_),
-      silent_(files_, frameLog()) {
+      silent_(files_, video_.frameLog()) {
+  UseVideo(video_);
   UseAudio(silent_);
 }
 
@@ -334,11 +336,11 @@ void SdlPlatform::WaitWhileMinimised() {
   nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
 }
 
-void SdlPlatform::Flip() {
-  RenderFrame();
+void SdlPlatform::ShowFrame() {
+  video_.RenderFrame();
   if (screenshotWanted_) SaveScreenshot();
   Present();
-  PreparePendingGlyphs();  // start-up's texts, once the loading picture is on screen
+  video_.PreparePendingGlyphs();  // start-up's texts, once the loading picture is on screen
   notice_.Advance();
   WaitForNextFrame();
   // Only a frame that took its input used up a frame of the replay.
@@ -407,7 +409,7 @@ void SdlPlatform::SaveScreenshot() {
     if (fd < 0 && errno != EEXIST) break;
   }
   std::string why = fd < 0 ? std::strerror(errno) : "";
-  const bool saved = fd >= 0 && WritePng(fd, why);
+  const bool saved = fd >= 0 && video_.WritePng(fd, why);
   // A picture cut short is no picture; the file was made just now, by us.
   if (fd >= 0 && !saved) ::unlink(path.c_str());
   if (saved) {
@@ -429,7 +431,7 @@ void SdlPlatform::Present() {
     for (int y = 0; y < kScreenHeight; ++y)
       std::memcpy(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, src + y * kScreenWidth,
                   kScreenWidth * sizeof(std::uint32_t));
-    notice_.DrawOnto(pixels, pitch, glyphCache());
+    notice_.DrawOnto(pixels, pitch, video_.glyphCache());
     SDL_UnlockTexture(texture_);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -15,6 +15,7 @@
 #include "platform/sdl/mixer_audio.h"
 #include "platform/silent_audio.h"
 #include "platform/software_platform.h"
+#include "platform/software_video.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -26,7 +27,7 @@ namespace zalmoa {
 // menu entry has no terminal to read it in), the same text in a message box.
 void ReportStartupFailure(const std::string& text, bool messageBox);
 
-class SdlPlatform final : public SoftwarePlatform {
+class SdlPlatform final : public SoftwarePlatform, private Presenter {
  public:
   explicit SdlPlatform(PlatformConfig config);
   ~SdlPlatform() override;
@@ -34,7 +35,6 @@ class SdlPlatform final : public SoftwarePlatform {
   bool Initialise() override;
   void Shutdown() override;
   bool ProcessMessages() override;
-  void Flip() override;
 
   PointerState pointer() override;
   bool escapeDown() override;
@@ -58,7 +58,13 @@ class SdlPlatform final : public SoftwarePlatform {
   void ShowNotice(std::string_view text, int frames);
   const NoticeOverlay& notice() const { return notice_; }
 
+  // The game's own frame, without what the window draws over it.
+  const FrameLog& frameLog() const { return video_.frameLog(); }
+  const Canvas& canvas() const { return video_.canvas(); }
+
  private:
+  // Shows the frame in the window, with the notice over it, and waits for the next.
+  void ShowFrame() override;
   bool DisplayReachable();
   void CatchHangUp();
   bool OpenWindow();
@@ -82,6 +88,7 @@ class SdlPlatform final : public SoftwarePlatform {
   bool hangUpCaught_ = false;
 
   LocalFiles files_;
+  SoftwareVideo video_;
   DesktopChoices choices_;
   // The sound card's face once it has opened; until then, and without one, the silent face.
   MixerAudio mixer_;

@@ -60,10 +60,12 @@ int ReadSmallFile(const char* path, std::array<unsigned char, N>& out) {
 WebPlatform::WebPlatform(PlatformConfig config, bool fixedClock)
     : SoftwarePlatform(std::move(config)),
       files_(this->config().assetDir),
+      video_(files_, this->config().fontFile, *this),
       audio_(files_, this->config().mute),
       fixedClock_(fixedClock),
       savePath_(this->config().saveDir + "/hako.txt") {
   input_.clock = kFixedClock;
+  UseVideo(video_);
   UseAudio(audio_);
 }
 
@@ -74,7 +76,7 @@ bool WebPlatform::Initialise() {
   if (!config().seeded) Reseed(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) & 0x7FFFFFFF);
   const std::string atlas = files_.PathOf(kGlyphAtlasFile);
   std::string error = "cannot fetch " + std::string(kGlyphAtlasFile);
-  if (!files_.Fetch(kGlyphAtlasFile) || !LoadGlyphAtlas(atlas.c_str(), error)) {
+  if (!files_.Fetch(kGlyphAtlasFile) || !video_.LoadGlyphAtlas(atlas.c_str(), error)) {
     // Without it the game still plays; only its words are missing.
     JsReport(error.c_str());
   }
@@ -128,9 +130,9 @@ void WebPlatform::TakeFrameInput() {
   input_.clock = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void WebPlatform::Flip() {
-  RenderFrame();
-  const std::uint32_t* src = canvas().pixels();
+void WebPlatform::ShowFrame() {
+  video_.RenderFrame();
+  const std::uint32_t* src = video_.canvas().pixels();
   for (std::size_t i = 0; i < rgba_.size(); ++i) {
     const std::uint32_t p = src[i];  // 0x00RRGGBB, stored as bytes B G R 0
     rgba_[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
@@ -139,13 +141,6 @@ void WebPlatform::Flip() {
   KeepNewSave();
   inputTaken_ = false;
   if (!looping_) JsAwaitPaint();
-}
-
-void WebPlatform::LoadPicture(Sheet sheet) {
-  const char* file = layoutOf(sheet).file;
-  if (!files_.Fetch(file)) return;
-  SoftwarePlatform::LoadPicture(sheet);
-  files_.Release(file);  // the pixels are in memory now
 }
 
 }  // namespace zalmoa

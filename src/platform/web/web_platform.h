@@ -11,12 +11,13 @@
 
 #include "platform/frame_input.h"
 #include "platform/software_platform.h"
+#include "platform/software_video.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_files.h"
 
 namespace zalmoa {
 
-class WebPlatform final : public SoftwarePlatform {
+class WebPlatform final : public SoftwarePlatform, private Presenter {
  public:
   // `fixedClock`: the clock reads kFixedClock, as the headless runner's does, so that a
   // seeded run shows the same pictures as there.
@@ -25,12 +26,7 @@ class WebPlatform final : public SoftwarePlatform {
   bool Initialise() override;
   void Shutdown() override;
   bool ProcessMessages() override;
-  // Shows the frame and keeps a new save. During start-up it also lets the page paint, so the
-  // loading bar moves; once the frame loop runs, the page's animation frames pace it instead.
-  void Flip() override;
   void FrameLoopStarted() { looping_ = true; }
-
-  void LoadPicture(Sheet sheet) override;
 
   PointerState pointer() override { return input_.pointer; }
   bool escapeDown() override { return input_.escape; }
@@ -38,11 +34,15 @@ class WebPlatform final : public SoftwarePlatform {
   DateTime now() override { return input_.clock; }
 
  private:
+  // Shows the frame and keeps a new save. During start-up it also lets the page paint, so the
+  // loading bar moves; once the frame loop runs, the page's animation frames pace it instead.
+  void ShowFrame() override;
   void TakeFrameInput();
   void PutStoredSave();
   void KeepNewSave();
 
   WebFiles files_;
+  SoftwareVideo video_;
   WebAudio audio_;
   bool fixedClock_;
   std::string savePath_;
