@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace zalmoa {
 namespace {
@@ -44,41 +45,26 @@ void HeadlessPlatform::EndByStopSignal() {
 }
 
 HeadlessPlatform::HeadlessPlatform(PlatformConfig config)
-    : SoftwarePlatform(std::move(config)),
-      files_(this->config().assetDir),
-      video_(files_, this->config().fontFile, *this),
-      audio_(files_, video_.frameLog()) {
+    : config_(std::move(config)),
+      files_(config_.assetDir),
+      video_(files_, config_.fontFile, *this),
+      audio_(files_, video_.frameLog()),
+      clock_(time_, config_.seed) {
   UseVideo(video_);
   UseAudio(audio_);
+  UseInput(*this);
+  UseClock(clock_);
 }
 
 bool HeadlessPlatform::Initialise() {
   std::string why;
-  if (AcquireSaveDirLock(why)) return true;
+  if (!config_.lockSaveDir || lock_.Acquire(config_.saveDir, why)) return true;
   std::fprintf(stderr, "zalmoa: %s\n", why.c_str());
   return false;
 }
 
-void HeadlessPlatform::Shutdown() { ReleaseSaveDirLock(); }
+void HeadlessPlatform::Shutdown() { lock_.Release(); }
 
 bool HeadlessPlatform::ProcessMessages() { return !closed_ && stopAskedBy == 0; }
-
-bool HeadlessPlatform::QueueRandom(int value) {
-  if (queueStart_ == queueEnd_) queueStart_ = queueEnd_ = 0;
-  if (queueEnd_ == static_cast<int>(queue_.size())) return false;
-  queue_[static_cast<std::size_t>(queueEnd_++)] = value;
-  return true;
-}
-
-int HeadlessPlatform::Random(int n) {
-  if (queueStart_ == queueEnd_) return SoftwarePlatform::Random(n);
-  const int value = queue_[static_cast<std::size_t>(queueStart_++)];
-  if (value < 0 || value > (n < 0 ? 0 : n)) {
-    if (randomError_.empty())
-      randomError_ = "queued random value " + std::to_string(value) + " lies outside the draw 0.." + std::to_string(n);
-    return 0;
-  }
-  return value;
-}
 
 }  // namespace zalmoa

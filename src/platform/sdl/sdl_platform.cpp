@@ -87,13 +87,16 @@ void ReportStartupFailure(const std::string& text, bool messageBox) {
 }
 
 SdlPlatform::SdlPlatform(PlatformConfig config)
-    : SoftwarePlatform(std::move(config)),
-      files_(this->config().assetDir),
-      video_(files_, this->config().fontFile, *this),
+    : config_(std::move(config)),
+      files_(config_.assetDir),
+      video_(files_, config_.fontFile, *this),
       mixer_(files_, choices_),
-      silent_(files_, video_.frameLog()) {
+      silent_(files_, video_.frameLog()),
+      clock_(input_.clock, config_.seed) {
   UseVideo(video_);
   UseAudio(silent_);
+  UseInput(*this);
+  UseClock(clock_);
 }
 
 SdlPlatform::~SdlPlatform() { Shutdown(); }
@@ -101,7 +104,7 @@ SdlPlatform::~SdlPlatform() { Shutdown(); }
 bool SdlPlatform::Initialise() {
   if (!DisplayReachable()) return false;
   std::string why;
-  if (!AcquireSaveDirLock(why)) {
+  if (config_.lockSaveDir && !lock_.Acquire(config_.saveDir, why)) {
     ReportStartupFailure(why, config().messageBox);
     return false;
   }
@@ -125,7 +128,7 @@ bool SdlPlatform::Initialise() {
   OpenAudio();
   // The volume notice's glyphs are made with start-up's texts, so showing it creates nothing.
   PrepareText("Music Effects ■□ Sound off (M) No sound (--mute)", 12);
-  if (!config().seeded) Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
+  if (!config().seeded) clock_.Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
   ticksPerFrame_ = (kNanosecondsPerSecond + kFramesPerSecond / 2) / kFramesPerSecond;
   nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
   return true;
@@ -192,7 +195,7 @@ void SdlPlatform::OpenAudio() {
 
 void SdlPlatform::Shutdown() {
   if (!sdlStarted_) {
-    ReleaseSaveDirLock();
+    lock_.Release();
     return;
   }
   mixer_.Close();
@@ -207,7 +210,7 @@ void SdlPlatform::Shutdown() {
   sdlStarted_ = false;
   if (hangUpCaught_) std::signal(SIGHUP, SIG_DFL);
   hangUpCaught_ = false;
-  ReleaseSaveDirLock();
+  lock_.Release();
 }
 
 // A game started with SIGHUP ignored (nohup) keeps ignoring it.
@@ -472,7 +475,5 @@ PointerState SdlPlatform::LivePointer() {
 bool SdlPlatform::escapeDown() { return input_.escape; }
 
 void SdlPlatform::ShowCursor() { SDL_ShowCursor(SDL_ENABLE); }
-
-DateTime SdlPlatform::now() { return input_.clock; }
 
 }  // namespace zalmoa

@@ -1,5 +1,7 @@
 // The real game: an SDL2 window showing the 640 × 480 canvas, SDL2_mixer for sound, and a 60 Hz
-// frame clock that holds whatever the display's refresh rate.
+// frame clock that holds whatever the display's refresh rate. The window is its own input face and
+// presents the software video face's frames; the sound is the mixer's face once the card has
+// opened, the silent face without one.
 #pragma once
 
 #include <array>
@@ -12,9 +14,12 @@
 #include "platform/asset_files.h"
 #include "platform/frame_input.h"
 #include "platform/notice_overlay.h"
+#include "platform/instance_lock.h"
+#include "platform/platform.h"
+#include "platform/platform_config.h"
 #include "platform/sdl/mixer_audio.h"
+#include "platform/seeded_clock.h"
 #include "platform/silent_audio.h"
-#include "platform/software_platform.h"
 #include "platform/software_video.h"
 
 struct SDL_Window;
@@ -27,7 +32,7 @@ namespace zalmoa {
 // menu entry has no terminal to read it in), the same text in a message box.
 void ReportStartupFailure(const std::string& text, bool messageBox);
 
-class SdlPlatform final : public SoftwarePlatform, private Presenter {
+class SdlPlatform final : public Platform, private Input, private Presenter {
  public:
   explicit SdlPlatform(PlatformConfig config);
   ~SdlPlatform() override;
@@ -39,7 +44,6 @@ class SdlPlatform final : public SoftwarePlatform, private Presenter {
   PointerState pointer() override;
   bool escapeDown() override;
   void ShowCursor() override;
-  DateTime now() override;
 
   // The window and sound choices as the player has left them (full screen, mute, volumes).
   DesktopChoices desktopChoices() const;
@@ -61,10 +65,13 @@ class SdlPlatform final : public SoftwarePlatform, private Presenter {
   // The game's own frame, without what the window draws over it.
   const FrameLog& frameLog() const { return video_.frameLog(); }
   const Canvas& canvas() const { return video_.canvas(); }
+  // The seed of the rule draws, for a recording.
+  std::uint64_t seed() const { return clock_.seed(); }
 
  private:
   // Shows the frame in the window, with the notice over it, and waits for the next.
   void ShowFrame() override;
+  const PlatformConfig& config() const { return config_; }
   bool DisplayReachable();
   void CatchHangUp();
   bool OpenWindow();
@@ -87,6 +94,8 @@ class SdlPlatform final : public SoftwarePlatform, private Presenter {
   bool sdlStarted_ = false;
   bool hangUpCaught_ = false;
 
+  PlatformConfig config_;
+  InstanceLock lock_;
   LocalFiles files_;
   SoftwareVideo video_;
   DesktopChoices choices_;
@@ -97,6 +106,7 @@ class SdlPlatform final : public SoftwarePlatform, private Presenter {
   NoticeOverlay notice_;
 
   FrameInput input_;
+  SeededClock clock_;  // its time is the frame input's
   bool inputTaken_ = false;
   const std::vector<InputRun>* replay_ = nullptr;
   std::size_t replayRun_ = 0;

@@ -58,22 +58,25 @@ int ReadSmallFile(const char* path, std::array<unsigned char, N>& out) {
 }  // namespace
 
 WebPlatform::WebPlatform(PlatformConfig config, bool fixedClock)
-    : SoftwarePlatform(std::move(config)),
-      files_(this->config().assetDir),
-      video_(files_, this->config().fontFile, *this),
-      audio_(files_, this->config().mute),
+    : config_(std::move(config)),
+      files_(config_.assetDir),
+      video_(files_, config_.fontFile, *this),
+      audio_(files_, config_.mute),
       fixedClock_(fixedClock),
-      savePath_(this->config().saveDir + "/hako.txt") {
+      savePath_(config_.saveDir + "/hako.txt"),
+      clock_(input_.clock, config_.seed) {
   input_.clock = kFixedClock;
   UseVideo(video_);
   UseAudio(audio_);
+  UseInput(*this);
+  UseClock(clock_);
 }
 
 bool WebPlatform::Initialise() {
   ::mkdir(config().assetDir.c_str(), 0755);
   ::mkdir(config().saveDir.c_str(), 0755);
   PutStoredSave();
-  if (!config().seeded) Reseed(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) & 0x7FFFFFFF);
+  if (!config().seeded) clock_.Reseed(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) & 0x7FFFFFFF);
   const std::string atlas = files_.PathOf(kGlyphAtlasFile);
   std::string error = "cannot fetch " + std::string(kGlyphAtlasFile);
   if (!files_.Fetch(kGlyphAtlasFile) || !video_.LoadGlyphAtlas(atlas.c_str(), error)) {

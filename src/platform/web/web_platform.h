@@ -1,6 +1,7 @@
-// The platform in a web page. The shared software renderer draws the frame; the page shows it on a
+// The platform in a web page. The software video face draws the frame; the page shows it on a
 // <canvas>, plays the sounds with WebAudio and keeps the save in the browser's storage. The page's
-// half lives in web_platform.js; this half asks it for input once a frame and hands it the frame.
+// half lives in web_platform.js; this half, its own input face, asks it for input once a frame and
+// presents it the frame.
 //
 // Files are fetched from the page's own server as the game asks for them, so start-up's loading bar
 // follows the download. Text comes from the glyph atlas the desktop build wrote.
@@ -10,14 +11,16 @@
 #include <string>
 
 #include "platform/frame_input.h"
-#include "platform/software_platform.h"
+#include "platform/platform.h"
+#include "platform/platform_config.h"
+#include "platform/seeded_clock.h"
 #include "platform/software_video.h"
 #include "platform/web/web_audio.h"
 #include "platform/web/web_files.h"
 
 namespace zalmoa {
 
-class WebPlatform final : public SoftwarePlatform, private Presenter {
+class WebPlatform final : public Platform, private Input, private Presenter {
  public:
   // `fixedClock`: the clock reads kFixedClock, as the headless runner's does, so that a
   // seeded run shows the same pictures as there.
@@ -31,7 +34,8 @@ class WebPlatform final : public SoftwarePlatform, private Presenter {
   PointerState pointer() override { return input_.pointer; }
   bool escapeDown() override { return input_.escape; }
   void ShowCursor() override {}
-  DateTime now() override { return input_.clock; }
+
+  const PlatformConfig& config() const { return config_; }
 
  private:
   // Shows the frame and keeps a new save. During start-up it also lets the page paint, so the
@@ -41,6 +45,7 @@ class WebPlatform final : public SoftwarePlatform, private Presenter {
   void PutStoredSave();
   void KeepNewSave();
 
+  PlatformConfig config_;
   WebFiles files_;
   SoftwareVideo video_;
   WebAudio audio_;
@@ -49,6 +54,7 @@ class WebPlatform final : public SoftwarePlatform, private Presenter {
   bool looping_ = false;
   bool inputTaken_ = false;
   FrameInput input_;
+  SeededClock clock_;  // its time is the frame input's
   // The page's canvas wants R, G, B, A bytes; the frame is converted into this once a frame.
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
   // The save file as last handed to the page's storage.
