@@ -14,7 +14,7 @@ list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
   "src/app/(main|command_line|settings|scenario_runner|session_recording|whole_game_battles|game_paths)\\.cpp$")
 # The battle's fields name themselves to the state-path visitor, which the browser never walks.
 list(APPEND ZALMOA_WEB_SOURCES src/script/state_paths.cpp)
-foreach(file platform canvas canvas_kernels row_cover frame_log random_stream bmp software_platform glyph_atlas instance_lock asset_check regular_file wav)
+foreach(file platform asset_files canvas canvas_kernels row_cover frame_log random_stream bmp seeded_clock software_video glyph_atlas instance_lock asset_check regular_file wav)
   list(APPEND ZALMOA_WEB_SOURCES src/platform/${file}.cpp)
 endforeach()
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/platform.h"
+#include "platform/clock.h"
+#include "platform/input.h"
 
 namespace zalmoa {
 

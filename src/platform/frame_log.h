@@ -1,13 +1,15 @@
-// What the game asked of the platform since the back buffer was last cleared: every draw, text and
-// sound, recorded whether or not the picture or sound file exists. The backends replay the draws to
-// make the picture; tests read the log.
+// What the game asked of the platform since the back buffer was last cleared: every draw and text,
+// and every sound the silent audio face was asked to start, recorded whether or not the picture or
+// sound file exists. The software video face replays the draws to make the picture; scripts and
+// tests read the log.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-#include "platform/platform.h"
+#include "catalogue/asset_manifest.h"
+#include "platform/video.h"
 
 namespace zalmoa {
 

@@ -1,86 +1,81 @@
-// Everything the game asks of the machine: window, drawing, sound, input, time and random numbers.
-// Game code sees only this interface; the SDL2 backend and the headless backend implement it.
+// Everything the game asks of the machine, in faces: video (the picture, its text, showing it),
+// audio, input (messages, pointer, Escape) and the clock (the time and the random numbers). Game
+// code sees only this aggregate, which hands each call to its face; a backend (headless, the SDL2
+// window, the web page) puts its faces together and opens and closes them.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
-#include "catalogue/asset_manifest.h"
+#include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/video.h"
 
 namespace zalmoa {
 
-struct Colour {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend constexpr bool operator==(Colour, Colour) = default;
-};
-
-// 0 none; 1 alpha with opacity p; 2 add source × p/255; 3 subtract source × p/255, saturating.
-enum class BlendMode : std::uint8_t { None = 0, Alpha = 1, Add = 2, Subtract = 3 };
-
-struct DateTime {
-  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
-  friend constexpr bool operator==(const DateTime&, const DateTime&) = default;
-};
-
-// The clock of a run that reads no real time: a headless script until its first `clock`, a replay
-// until its first recorded tick, the browser's fixed-clock pages.
-inline constexpr DateTime kFixedClock{2026, 1, 1, 12, 0, 0};
-
-struct PointerState {
-  int x = 0, y = 0;
-  bool leftDown = false;
-};
-
 class Platform {
  public:
+  Platform(const Platform&) = delete;
+  Platform& operator=(const Platform&) = delete;
   virtual ~Platform() = default;
 
   // Opens the 640 × 480 window (or its stand-in). False when the game cannot run, for instance while
   // another copy holds the same save directory.
   virtual bool Initialise() = 0;
   virtual void Shutdown() = 0;
-  // False once the window has been closed.
-  virtual bool ProcessMessages() = 0;
 
-  virtual void Clear() = 0;
-  virtual void Flip() = 0;
+  bool ProcessMessages() { return input_->ProcessMessages(); }
+  PointerState pointer() { return input_->pointer(); }
+  bool escapeDown() { return input_->escapeDown(); }
+  void ShowCursor() { input_->ShowCursor(); }
 
-  // Loading never fails loudly: a missing or broken file leaves the picture or sound silent.
-  virtual void LoadPicture(Sheet sheet) = 0;
-  virtual void LoadSound(Sound sound) = 0;
-  virtual void LoadMusic(Music music) = 0;
-
-  virtual void SetBlend(BlendMode mode, int p) = 0;
-  virtual void DrawTile(int x, int y, Sheet sheet, int tile) = 0;
-  virtual void DrawStretched(int x1, int y1, int x2, int y2, Sheet sheet, int tile) = 0;
-  virtual void DrawMirrored(int x, int y, Sheet sheet, int tile) = 0;
-  virtual void DrawRotated(int cx, int cy, double scale, double angle, Sheet sheet, int tile) = 0;
-  virtual void DrawBox(int x1, int y1, int x2, int y2, Colour colour) = 0;
-  virtual void DrawText(int x, int y, std::string_view text, Colour colour) = 0;
+  void Clear() { video_->Clear(); }
+  void Flip() { video_->Flip(); }
+  void LoadPicture(Sheet sheet) { video_->LoadPicture(sheet); }
+  void SetBlend(BlendMode mode, int p) { video_->SetBlend(mode, p); }
+  void DrawTile(int x, int y, Sheet sheet, int tile) { video_->DrawTile(x, y, sheet, tile); }
+  void DrawStretched(int x1, int y1, int x2, int y2, Sheet sheet, int tile) {
+    video_->DrawStretched(x1, y1, x2, y2, sheet, tile);
+  }
+  void DrawMirrored(int x, int y, Sheet sheet, int tile) { video_->DrawMirrored(x, y, sheet, tile); }
+  void DrawRotated(int cx, int cy, double scale, double angle, Sheet sheet, int tile) {
+    video_->DrawRotated(cx, cy, scale, angle, sheet, tile);
+  }
+  void DrawBox(int x1, int y1, int x2, int y2, Colour colour) { video_->DrawBox(x1, y1, x2, y2, colour); }
+  void DrawText(int x, int y, std::string_view text, Colour colour) { video_->DrawText(x, y, text, colour); }
   // printf-style text of up to 1023 bytes, formatted into a fixed buffer (no allocation).
-  void DrawFormatted(int x, int y, Colour colour, const char* format, ...)
-      __attribute__((format(printf, 5, 6)));
-  virtual void SetFontSize(int pixels) = 0;
-  virtual void SetFontThickness(int weight) = 0;
-  // Makes the glyphs of a text ready at start-up, so that drawing it later creates nothing.
-  virtual void PrepareText(std::string_view text, int pixelSize) = 0;
+  void DrawFormatted(int x, int y, Colour colour, const char* format, ...) __attribute__((format(printf, 5, 6)));
+  void SetFontSize(int pixels) { video_->SetFontSize(pixels); }
+  void SetFontThickness(int weight) { video_->SetFontThickness(weight); }
+  void PrepareText(std::string_view text, int pixelSize) { video_->PrepareText(text, pixelSize); }
 
-  virtual void PlaySound(Sound sound) = 0;
-  virtual void SetSoundVolume(Sound sound, int volume) = 0;
-  virtual void PlayMusic(Music music, bool looped) = 0;
-  virtual void StopMusic(Music music) = 0;
-  virtual void SetMusicVolume(Music music, int volume) = 0;
-  virtual void StopAllSound() = 0;
+  void LoadSound(Sound sound) { audio_->LoadSound(sound); }
+  void LoadMusic(Music music) { audio_->LoadMusic(music); }
+  void PlaySound(Sound sound) { audio_->PlaySound(sound); }
+  void SetSoundVolume(Sound sound, int volume) { audio_->SetSoundVolume(sound, volume); }
+  void PlayMusic(Music music, bool looped) { audio_->PlayMusic(music, looped); }
+  void StopMusic(Music music) { audio_->StopMusic(music); }
+  void SetMusicVolume(Music music, int volume) { audio_->SetMusicVolume(music, volume); }
+  void StopAllSound() { audio_->StopAllSound(); }
 
-  virtual PointerState pointer() = 0;
-  virtual bool escapeDown() = 0;
-  virtual void ShowCursor() = 0;
-  virtual DateTime now() = 0;
+  DateTime now() { return clock_->now(); }
+  int Random(int n) { return clock_->Random(n); }
+  int CosmeticRandom(int n) { return clock_->CosmeticRandom(n); }
 
-  // Rule draws: uniform in 0..n inclusive, from the seeded stream that replays reproduce.
-  virtual int Random(int n) = 0;
-  // Decoration draws: uniform in 0..n inclusive, from a stream that rules never read.
-  virtual int CosmeticRandom(int n) = 0;
+ protected:
+  Platform() = default;
+  // The backend hands in its faces from its constructor, once they exist; it may change one later
+  // (the window's sound, once it knows whether there is a sound card).
+  void UseVideo(Video& video) { video_ = &video; }
+  void UseAudio(Audio& audio) { audio_ = &audio; }
+  void UseInput(Input& input) { input_ = &input; }
+  void UseClock(Clock& clock) { clock_ = &clock; }
+
+ private:
+  Video* video_ = nullptr;
+  Audio* audio_ = nullptr;
+  Input* input_ = nullptr;
+  Clock* clock_ = nullptr;
 };
 
 }  // namespace zalmoa

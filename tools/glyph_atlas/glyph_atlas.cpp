@@ -6,35 +6,16 @@
 
 #include "catalogue/game_texts.h"
 #include "catalogue/language.h"
-#include "platform/software_platform.h"
+#include "platform/asset_files.h"
+#include "platform/software_video.h"
 
 namespace zalmoa {
 namespace {
 
-// Only the text half of a platform is used: nothing is opened, shown or played.
-class AtlasPlatform final : public SoftwarePlatform {
+// Only the text half of the video face is used: no picture is loaded or shown.
+class NoPresenter final : public Presenter {
  public:
-  using SoftwarePlatform::SoftwarePlatform;
-  bool Initialise() override { return true; }
-  void Shutdown() override {}
-  bool ProcessMessages() override { return false; }
-  void Flip() override {}
-  void LoadSound(Sound) override {}
-  void LoadMusic(Music) override {}
-  void SetSoundVolume(Sound, int) override {}
-  void PlayMusic(Music, bool) override {}
-  void StopMusic(Music) override {}
-  void SetMusicVolume(Music, int) override {}
-  void StopAllSound() override {}
-  PointerState pointer() override { return {}; }
-  bool escapeDown() override { return false; }
-  void ShowCursor() override {}
-  DateTime now() override { return {}; }
-
-  bool facesOpen() { return OpenFonts(); }
-
- protected:
-  void StartSound(Sound) override {}
+  void ShowFrame() override {}
 };
 
 }  // namespace
@@ -46,17 +27,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: zalmoa-glyph-atlas OUT [FONT]\n");
     return 2;
   }
-  PlatformConfig config;
-  if (argc == 3) config.fontFile = argv[2];
-  AtlasPlatform platform(config);
-  if (!platform.facesOpen()) {
+  LocalFiles files(".");
+  NoPresenter presenter;
+  SoftwareVideo video(files, argc == 3 ? argv[2] : "", presenter);
+  if (!video.OpenFonts()) {
     std::fprintf(stderr, "zalmoa-glyph-atlas: no face to draw text with\n");
     return 1;
   }
   for (Language language : kLanguages)
-    ForEachShownText(language, [&](const ShownText& shown) { platform.PrepareText(shown.text, shown.pixelSize); });
+    ForEachShownText(language, [&](const ShownText& shown) { video.PrepareText(shown.text, shown.pixelSize); });
   std::string error;
-  if (!platform.WriteGlyphAtlas(argv[1], error)) {
+  if (!video.WriteGlyphAtlas(argv[1], error)) {
     std::fprintf(stderr, "zalmoa-glyph-atlas: %s\n", error.c_str());
     return 1;
   }

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
-#include <vector>
+#include <utility>
 
 namespace zalmoa {
 namespace {
@@ -44,58 +44,27 @@ void HeadlessPlatform::EndByStopSignal() {
   ::raise(signal);
 }
 
-HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
+HeadlessPlatform::HeadlessPlatform(PlatformConfig config)
+    : config_(std::move(config)),
+      files_(config_.assetDir),
+      video_(files_, config_.fontFile, *this),
+      audio_(files_, video_.frameLog()),
+      clock_(time_, config_.seed) {
+  UseVideo(video_);
+  UseAudio(audio_);
+  UseInput(*this);
+  UseClock(clock_);
+}
 
 bool HeadlessPlatform::Initialise() {
   std::string why;
-  if (AcquireSaveDirLock(why)) return true;
+  if (!config_.lockSaveDir || lock_.Acquire(config_.saveDir, why)) return true;
   std::fprintf(stderr, "zalmoa: %s\n", why.c_str());
   return false;
 }
 
-void HeadlessPlatform::Shutdown() { ReleaseSaveDirLock(); }
+void HeadlessPlatform::Shutdown() { lock_.Release(); }
 
 bool HeadlessPlatform::ProcessMessages() { return !closed_ && stopAskedBy == 0; }
-
-void HeadlessPlatform::Flip() { ++frames_; }
-
-void HeadlessPlatform::LoadSound(Sound sound) {
-  std::vector<unsigned char> bytes;
-  soundLoaded_[static_cast<int>(sound)] = ReadSound(sound, kGameSoundOutput, bytes);
-}
-
-void HeadlessPlatform::LoadMusic(Music) {}
-
-void HeadlessPlatform::SetSoundVolume(Sound sound, int volume) { soundVolume_[static_cast<int>(sound)] = volume; }
-
-void HeadlessPlatform::PlayMusic(Music music, bool) {
-  // One music stream: a new track replaces the one playing.
-  musicPlaying_.fill(false);
-  musicPlaying_[static_cast<int>(music)] = true;
-}
-
-void HeadlessPlatform::StopMusic(Music music) { musicPlaying_[static_cast<int>(music)] = false; }
-
-void HeadlessPlatform::SetMusicVolume(Music music, int volume) { musicVolume_[static_cast<int>(music)] = volume; }
-
-void HeadlessPlatform::StopAllSound() { musicPlaying_.fill(false); }
-
-bool HeadlessPlatform::QueueRandom(int value) {
-  if (queueStart_ == queueEnd_) queueStart_ = queueEnd_ = 0;
-  if (queueEnd_ == static_cast<int>(queue_.size())) return false;
-  queue_[static_cast<std::size_t>(queueEnd_++)] = value;
-  return true;
-}
-
-int HeadlessPlatform::Random(int n) {
-  if (queueStart_ == queueEnd_) return SoftwarePlatform::Random(n);
-  const int value = queue_[static_cast<std::size_t>(queueStart_++)];
-  if (value < 0 || value > (n < 0 ? 0 : n)) {
-    if (randomError_.empty())
-      randomError_ = "queued random value " + std::to_string(value) + " lies outside the draw 0.." + std::to_string(n);
-    return 0;
-  }
-  return value;
-}
 
 }  // namespace zalmoa

@@ -1,49 +1,47 @@
 // The platform with no window and no audio device. Input, the clock and the rule draws come from
 // whoever drives it (the scenario runner); every draw and sound is kept in the frame log, and the
-// picture is made only when someone asks for it.
+// picture is made only when someone asks for it. It is its own input face; it draws with the
+// software video face, plays through the silent audio face and reads the files where they lie.
 #pragma once
 
-#include <array>
+#include <cstdint>
 #include <string>
 
-#include "platform/software_platform.h"
+#include "platform/asset_files.h"
+#include "platform/headless/scripted_clock.h"
+#include "platform/instance_lock.h"
+#include "platform/platform.h"
+#include "platform/platform_config.h"
+#include "platform/silent_audio.h"
+#include "platform/software_video.h"
 
 namespace zalmoa {
 
-class HeadlessPlatform : public SoftwarePlatform {
+class HeadlessPlatform : public Platform, private Input, private Presenter {
  public:
   explicit HeadlessPlatform(PlatformConfig config);
 
   bool Initialise() override;
   void Shutdown() override;
   bool ProcessMessages() override;
-  void Flip() override;
-
-  void LoadSound(Sound sound) override;
-  void LoadMusic(Music music) override;
-  void SetSoundVolume(Sound sound, int volume) override;
-  void PlayMusic(Music music, bool looped) override;
-  void StopMusic(Music music) override;
-  void SetMusicVolume(Music music, int volume) override;
-  void StopAllSound() override;
-
   PointerState pointer() override { return pointer_; }
   bool escapeDown() override { return escape_; }
   void ShowCursor() override {}
-  DateTime now() override { return clock_; }
-  int Random(int n) override;
 
   // Driving it.
   void SetPointer(int x, int y) { pointer_.x = x, pointer_.y = y; }
   void SetButton(bool down) { pointer_.leftDown = down; }
   void SetEscape(bool down) { escape_ = down; }
   void CloseWindow() { closed_ = true; }
-  void SetClock(const DateTime& clock) { clock_ = clock; }
+  void SetClock(const DateTime& clock) { time_ = clock; }
   // Values for the next rule draws, in order. False when the queue is full.
-  bool QueueRandom(int value);
-  int queuedRandomCount() const { return queueEnd_ - queueStart_; }
+  bool QueueRandom(int value) { return clock_.Queue(value); }
+  int queuedRandomCount() const { return clock_.queuedCount(); }
   // The first draw whose queued value lay outside its range, as a message; empty when none.
-  const std::string& randomError() const { return randomError_; }
+  const std::string& randomError() const { return clock_.error(); }
+  // Both streams start again from this seed (decoration from a stream derived from it).
+  void Reseed(std::uint64_t seed) { clock_.Reseed(seed); }
+  std::uint64_t seed() const { return clock_.seed(); }
 
   // SIGTERM, SIGINT and SIGHUP from here on ask the run to stop, as closing the window would: the
   // next message check says "closed", so the run ends normally and cleans up after itself. A signal
@@ -55,27 +53,32 @@ class HeadlessPlatform : public SoftwarePlatform {
   // catching, once the run has cleaned up.
   static void EndByStopSignal();
 
-  bool musicPlaying(Music music) const { return musicPlaying_[static_cast<int>(music)]; }
-  bool soundLoaded(Sound sound) const { return soundLoaded_[static_cast<int>(sound)]; }
-  int soundVolume(Sound sound) const { return soundVolume_[static_cast<int>(sound)]; }
-  int musicVolume(Music music) const { return musicVolume_[static_cast<int>(music)]; }
+  // The frame as the game drew it; its picture is made only when asked for.
+  const FrameLog& frameLog() const { return video_.frameLog(); }
+  void RenderFrame() { video_.RenderFrame(); }
+  const Canvas& canvas() const { return video_.canvas(); }
+  bool WritePng(int fd, std::string& why) { return video_.WritePng(fd, why); }
+
+  // What the game asked of the silent audio face.
+  bool musicPlaying(Music music) const { return audio_.musicPlaying(music); }
+  bool soundLoaded(Sound sound) const { return audio_.soundLoaded(sound); }
+  int soundVolume(Sound sound) const { return audio_.soundVolume(sound); }
+  int musicVolume(Music music) const { return audio_.musicVolume(music); }
   long long frames() const { return frames_; }
 
- protected:
-  void StartSound(Sound) override {}
-
  private:
+  void ShowFrame() override { ++frames_; }
+
+  PlatformConfig config_;
+  InstanceLock lock_;
+  LocalFiles files_;
+  SoftwareVideo video_;
+  SilentAudio audio_;
+  DateTime time_ = kFixedClock;
+  ScriptedClock clock_;
   PointerState pointer_;
   bool escape_ = false;
   bool closed_ = false;
-  DateTime clock_ = kFixedClock;
-  std::array<int, 4096> queue_{};
-  int queueStart_ = 0, queueEnd_ = 0;
-  std::string randomError_;
-  std::array<bool, kMusicCount> musicPlaying_{};
-  std::array<int, kMusicCount> musicVolume_{};
-  std::array<bool, kSoundCount> soundLoaded_{};
-  std::array<int, kSoundCount> soundVolume_{};
   long long frames_ = 0;
 };
 

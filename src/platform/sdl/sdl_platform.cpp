@@ -1,7 +1,6 @@
 #include "platform/sdl/sdl_platform.h"
 
 #include "catalogue/game_texts.h"
-#include "platform/asset_check.h"
 #include "platform/regular_file.h"
 #include "platform/sdl/x11_desktop.h"
 #include "platform/window_fit.h"
@@ -10,7 +9,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
-#include <SDL_mixer.h>
 #include <time.h>
 
 #include <algorithm>
@@ -40,13 +38,6 @@ std::uint64_t MonotonicNanoseconds() {
   return static_cast<std::uint64_t>(t.tv_sec) * kNanosecondsPerSecond + static_cast<std::uint64_t>(t.tv_nsec);
 }
 
-// Volume 0..255 means an attenuation of 10·log10(v/255) dB: an amplitude of sqrt(v/255).
-int MixerVolume(int volume) {
-  if (volume <= 0) return 0;
-  if (volume >= 255) return MIX_MAX_VOLUME;
-  return static_cast<int>(std::lround(MIX_MAX_VOLUME * std::sqrt(volume / 255.0)));
-}
-
 WindowFrame FrameOf(SDL_Window* window) {
   WindowFrame frame;
   if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return {};
@@ -56,12 +47,6 @@ WindowFrame FrameOf(SDL_Window* window) {
 // A window that went full screen and has not covered the display after this many frames is given
 // back its place on the desktop.
 constexpr int kFullScreenWaitFrames = kFramesPerSecond;
-
-// The game's own level of a sound, times the player's volume in tenths; 0 when muted.
-int PlayerVolume(int gameVolume, int steps, bool mute) {
-  if (mute) return 0;
-  return MixerVolume(gameVolume) * steps / DesktopChoices::kVolumeSteps;
-}
 
 // Keys for the sound: [ and ] the music, - and = (or the keypad's - and +) the effects, M mute.
 enum class DesktopKey { None, MusicDown, MusicUp, EffectsDown, EffectsUp, Mute };
@@ -100,14 +85,25 @@ void ReportStartupFailure(const std::string& text, bool messageBox) {
   }
 }
 
-SdlPlatform::SdlPlatform(PlatformConfig config) : SoftwarePlatform(std::move(config)) {}
+SdlPlatform::SdlPlatform(PlatformConfig config)
+    : config_(std::move(config)),
+      files_(config_.assetDir),
+      video_(files_, config_.fontFile, *this),
+      mixer_(files_, choices_),
+      silent_(files_, video_.frameLog()),
+      clock_(input_.clock, config_.seed) {
+  UseVideo(video_);
+  UseAudio(silent_);
+  UseInput(*this);
+  UseClock(clock_);
+}
 
 SdlPlatform::~SdlPlatform() { Shutdown(); }
 
 bool SdlPlatform::Initialise() {
   if (!DisplayReachable()) return false;
   std::string why;
-  if (!AcquireSaveDirLock(why)) {
+  if (config_.lockSaveDir && !lock_.Acquire(config_.saveDir, why)) {
     ReportStartupFailure(why, config().messageBox);
     return false;
   }
@@ -131,7 +127,7 @@ bool SdlPlatform::Initialise() {
   OpenAudio();
   // The volume notice's glyphs are made with start-up's texts, so showing it creates nothing.
   PrepareText("Music Effects ■□ Sound off (M) No sound (--mute)", 12);
-  if (!config().seeded) Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
+  if (!config().seeded) clock_.Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
   ticksPerFrame_ = (kNanosecondsPerSecond + kFramesPerSecond / 2) / kFramesPerSecond;
   nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
   return true;
@@ -224,41 +220,18 @@ bool SdlPlatform::OpenWindow() {
   return true;
 }
 
+// No sound card is no reason not to play: the game then plays silent.
 void SdlPlatform::OpenAudio() {
-  if (config().mute) return;
-  // No sound card is no reason not to play.
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_Init(MIX_INIT_MP3);
-  // Three channels per sound: three plays overlap, a fourth restarts the oldest.
-  Mix_AllocateChannels(kSoundCount * 3);
-  for (int s = 0; s < kSoundCount; ++s) Mix_GroupChannels(s * 3, s * 3 + 2, s);
-  audio_ = true;
+  if (!config().mute && mixer_.Open()) UseAudio(mixer_);
 }
 
 void SdlPlatform::Shutdown() {
   if (!sdlStarted_) {
-    ReleaseSaveDirLock();
+    lock_.Release();
     return;
   }
-  if (audio_) {
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    for (auto*& chunk : sounds_) {
-      if (chunk) Mix_FreeChunk(chunk);
-      chunk = nullptr;
-    }
-    for (auto*& music : music_) {
-      if (music) Mix_FreeMusic(music);
-      music = nullptr;
-    }
-    Mix_CloseAudio();
-    Mix_Quit();
-    audio_ = false;
-  }
+  mixer_.Close();
+  UseAudio(silent_);
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -269,7 +242,7 @@ void SdlPlatform::Shutdown() {
   sdlStarted_ = false;
   if (hangUpCaught_) std::signal(SIGHUP, SIG_DFL);
   hangUpCaught_ = false;
-  ReleaseSaveDirLock();
+  lock_.Release();
 }
 
 // A game started with SIGHUP ignored (nohup) keeps ignoring it.
@@ -435,24 +408,15 @@ void SdlPlatform::PressDesktopKey(int key) {
     case DesktopKey::EffectsUp: step(choices_.effectVolume, 1); break;
     case DesktopKey::Mute: choices_.mute = !choices_.mute; break;
   }
-  ApplyVolumes();
+  mixer_.ApplyVolumes();
   ShowVolumeNotice();
 }
 
-void SdlPlatform::ApplyVolumes() {
-  if (!audio_) return;
-  for (int s = 0; s < kSoundCount; ++s)
-    if (Mix_Chunk* chunk = sounds_[static_cast<std::size_t>(s)])
-      Mix_VolumeChunk(chunk, PlayerVolume(soundVolume_[static_cast<std::size_t>(s)], choices_.effectVolume, choices_.mute));
-  if (currentMusic_ >= 0)
-    Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<std::size_t>(currentMusic_)], choices_.musicVolume, choices_.mute));
-}
-
-// "Music ■■■■■■■□□□" over "Effects ■■■■■■■■■■", or that sound is off.
+// "Music ■■■■■■■□□□  Effects ■■■■■■■■■■", or that sound is off.
 void SdlPlatform::ShowVolumeNotice() {
   char text[128];
   if (choices_.mute) {
-    std::snprintf(text, sizeof text, "%s", audio_ ? "Sound off (M)" : "No sound (--mute)");
+    std::snprintf(text, sizeof text, "%s", mixer_.open() ? "Sound off (M)" : "No sound (--mute)");
   } else {
     const auto meter = [](char* out, int level) {
       for (int i = 0; i < DesktopChoices::kVolumeSteps; ++i) out = std::strcpy(out, i < level ? "■" : "□") + 3;
@@ -468,10 +432,7 @@ void SdlPlatform::ShowVolumeNotice() {
 // While the window is minimised the game stands still: no frames run, and the sound waits where it
 // was. The frame clock starts afresh afterwards, so nothing is caught up.
 void SdlPlatform::WaitWhileMinimised() {
-  if (audio_) {
-    Mix_Pause(-1);
-    Mix_PauseMusic();
-  }
+  mixer_.Pause();
   SDL_Event event;
   while (!closed_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) {
     if (hungUp) closed_ = true;
@@ -480,19 +441,16 @@ void SdlPlatform::WaitWhileMinimised() {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
   }
   minimised_ = false;
-  if (audio_) {
-    Mix_Resume(-1);
-    Mix_ResumeMusic();
-  }
+  mixer_.Resume();
   nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
 }
 
-void SdlPlatform::Flip() {
-  RenderFrame();
+void SdlPlatform::ShowFrame() {
+  video_.RenderFrame();
   if (screenshotWanted_) SaveScreenshot();
   Present();
   WatchFullScreen();
-  PreparePendingGlyphs();  // start-up's texts, once the loading picture is on screen
+  video_.PreparePendingGlyphs();  // start-up's texts, once the loading picture is on screen
   notice_.Advance();
   WaitForNextFrame();
   // Only a frame that took its input used up a frame of the replay.
@@ -561,7 +519,7 @@ void SdlPlatform::SaveScreenshot() {
     if (fd < 0 && errno != EEXIST) break;
   }
   std::string why = fd < 0 ? std::strerror(errno) : "";
-  const bool saved = fd >= 0 && WritePng(fd, why);
+  const bool saved = fd >= 0 && video_.WritePng(fd, why);
   // A picture cut short is no picture; the file was made just now, by us.
   if (fd >= 0 && !saved) ::unlink(path.c_str());
   if (saved) {
@@ -584,7 +542,7 @@ void SdlPlatform::Present() {
     for (int y = 0; y < kScreenHeight; ++y)
       std::memcpy(static_cast<char*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch, src + y * kScreenWidth,
                   kScreenWidth * sizeof(std::uint32_t));
-    notice_.DrawOnto(pixels, pitch, glyphCache());
+    notice_.DrawOnto(pixels, pitch, video_.glyphCache());
     SDL_UnlockTexture(texture_);
   }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -610,68 +568,6 @@ void SdlPlatform::WaitForNextFrame() {
   if (now > nextFrameAt_ + ticksPerFrame_ * kMaxCatchUpFrames) nextFrameAt_ = now + ticksPerFrame_;
 }
 
-// The file is read and its header checked before the mixer sees it: the mixer converts the whole
-// sound to the card's rate and channels as it loads, and a header could make that take gigabytes.
-void SdlPlatform::LoadSound(Sound sound) {
-  SoundOutput output = kGameSoundOutput;
-  if (audio_) Mix_QuerySpec(&output.sampleRate, nullptr, &output.channels);
-  std::vector<unsigned char> bytes;
-  if (!ReadSound(sound, output, bytes) || !audio_) return;
-  if (SDL_RWops* file = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())))
-    sounds_[static_cast<int>(sound)] = Mix_LoadWAV_RW(file, 1);
-}
-
-void SdlPlatform::LoadMusic(Music music) {
-  const std::string path = AssetPath(kMusicFiles[static_cast<int>(music)]);
-  if (!audio_ || !IsReadableRegularFile(path)) return;
-  music_[static_cast<int>(music)] = Mix_LoadMUS(path.c_str());
-}
-
-void SdlPlatform::SetSoundVolume(Sound sound, int volume) {
-  soundVolume_[static_cast<int>(sound)] = volume;
-  if (Mix_Chunk* chunk = sounds_[static_cast<int>(sound)])
-    Mix_VolumeChunk(chunk, PlayerVolume(volume, choices_.effectVolume, choices_.mute));
-}
-
-void SdlPlatform::StartSound(Sound sound) {
-  Mix_Chunk* chunk = sounds_[static_cast<int>(sound)];
-  if (!chunk) return;
-  const int group = static_cast<int>(sound);
-  int channel = Mix_GroupAvailable(group);
-  if (channel < 0) {
-    channel = Mix_GroupOldest(group);
-    if (channel >= 0) Mix_HaltChannel(channel);
-  }
-  if (channel >= 0) Mix_PlayChannel(channel, chunk, 0);
-}
-
-void SdlPlatform::PlayMusic(Music music, bool looped) {
-  _Mix_Music* track = music_[static_cast<int>(music)];
-  if (!track) return;
-  Mix_VolumeMusic(PlayerVolume(musicVolume_[static_cast<int>(music)], choices_.musicVolume, choices_.mute));
-  if (Mix_PlayMusic(track, looped ? -1 : 0) == 0) currentMusic_ = static_cast<int>(music);
-}
-
-void SdlPlatform::StopMusic(Music music) {
-  if (audio_ && currentMusic_ == static_cast<int>(music)) {
-    Mix_HaltMusic();
-    currentMusic_ = -1;
-  }
-}
-
-void SdlPlatform::SetMusicVolume(Music music, int volume) {
-  musicVolume_[static_cast<int>(music)] = volume;
-  if (audio_ && currentMusic_ == static_cast<int>(music))
-    Mix_VolumeMusic(PlayerVolume(volume, choices_.musicVolume, choices_.mute));
-}
-
-void SdlPlatform::StopAllSound() {
-  if (!audio_) return;
-  Mix_HaltChannel(-1);
-  Mix_HaltMusic();
-  currentMusic_ = -1;
-}
-
 PointerState SdlPlatform::pointer() { return input_.pointer; }
 
 PointerState SdlPlatform::LivePointer() {
@@ -687,7 +583,5 @@ PointerState SdlPlatform::LivePointer() {
 bool SdlPlatform::escapeDown() { return input_.escape; }
 
 void SdlPlatform::ShowCursor() { SDL_ShowCursor(SDL_ENABLE); }
-
-DateTime SdlPlatform::now() { return input_.clock; }
 
 }  // namespace zalmoa

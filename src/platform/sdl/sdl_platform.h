@@ -1,5 +1,7 @@
 // The real game: an SDL2 window showing the 640 × 480 canvas, SDL2_mixer for sound, and a 60 Hz
-// frame clock that holds whatever the display's refresh rate.
+// frame clock that holds whatever the display's refresh rate. The window is its own input face and
+// presents the software video face's frames; the sound is the mixer's face once the card has
+// opened, the silent face without one.
 #pragma once
 
 #include <array>
@@ -9,15 +11,20 @@
 
 #include <vector>
 
+#include "platform/asset_files.h"
 #include "platform/frame_input.h"
 #include "platform/notice_overlay.h"
-#include "platform/software_platform.h"
+#include "platform/instance_lock.h"
+#include "platform/platform.h"
+#include "platform/platform_config.h"
+#include "platform/sdl/mixer_audio.h"
+#include "platform/seeded_clock.h"
+#include "platform/silent_audio.h"
+#include "platform/software_video.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct Mix_Chunk;
-struct _Mix_Music;
 
 namespace zalmoa {
 
@@ -25,7 +32,7 @@ namespace zalmoa {
 // menu entry has no terminal to read it in), the same text in a message box.
 void ReportStartupFailure(const std::string& text, bool messageBox);
 
-class SdlPlatform final : public SoftwarePlatform {
+class SdlPlatform final : public Platform, private Input, private Presenter {
  public:
   explicit SdlPlatform(PlatformConfig config);
   ~SdlPlatform() override;
@@ -33,20 +40,10 @@ class SdlPlatform final : public SoftwarePlatform {
   bool Initialise() override;
   void Shutdown() override;
   bool ProcessMessages() override;
-  void Flip() override;
-
-  void LoadSound(Sound sound) override;
-  void LoadMusic(Music music) override;
-  void SetSoundVolume(Sound sound, int volume) override;
-  void PlayMusic(Music music, bool looped) override;
-  void StopMusic(Music music) override;
-  void SetMusicVolume(Music music, int volume) override;
-  void StopAllSound() override;
 
   PointerState pointer() override;
   bool escapeDown() override;
   void ShowCursor() override;
-  DateTime now() override;
 
   // The window and sound choices as the player has left them (full screen, mute, volumes). Full
   // screen counts only once a frame was shown over the whole display.
@@ -68,10 +65,16 @@ class SdlPlatform final : public SoftwarePlatform {
   void ShowNotice(std::string_view text, int frames);
   const NoticeOverlay& notice() const { return notice_; }
 
- protected:
-  void StartSound(Sound sound) override;
+  // The game's own frame, without what the window draws over it.
+  const FrameLog& frameLog() const { return video_.frameLog(); }
+  const Canvas& canvas() const { return video_.canvas(); }
+  // The seed of the rule draws, for a recording.
+  std::uint64_t seed() const { return clock_.seed(); }
 
  private:
+  // Shows the frame in the window, with the notice over it, and waits for the next.
+  void ShowFrame() override;
+  const PlatformConfig& config() const { return config_; }
   bool DisplayReachable();
   void CatchHangUp();
   bool OpenWindow();
@@ -85,7 +88,6 @@ class SdlPlatform final : public SoftwarePlatform {
   bool CoversDisplay();
   void WatchFullScreen();
   void PressDesktopKey(int key);
-  void ApplyVolumes();
   void ShowVolumeNotice();
   void WaitWhileMinimised();
   void TakeFrameInput();
@@ -100,11 +102,10 @@ class SdlPlatform final : public SoftwarePlatform {
   bool sdlStarted_ = false;
   bool hangUpCaught_ = false;
 
-  bool audio_ = false;
-  std::array<Mix_Chunk*, kSoundCount> sounds_{};
-  std::array<_Mix_Music*, kMusicCount> music_{};
-  std::array<int, kMusicCount> musicVolume_{};
-  std::array<int, kSoundCount> soundVolume_{};
+  PlatformConfig config_;
+  InstanceLock lock_;
+  LocalFiles files_;
+  SoftwareVideo video_;
   DesktopChoices choices_;
   bool scaleLowered_ = false;
   // Full screen as a window manager shows it, or as the window itself covers the display where
@@ -117,11 +118,14 @@ class SdlPlatform final : public SoftwarePlatform {
     int x = 0, y = 0, w = 0, h = 0;
   };
   Place windowed_;  // the window's place to go back to from covering the display
+  // The sound card's face once it has opened; until then, and without one, the silent face.
+  MixerAudio mixer_;
+  SilentAudio silent_;
   bool minimised_ = false;
   NoticeOverlay notice_;
-  int currentMusic_ = -1;
 
   FrameInput input_;
+  SeededClock clock_;  // its time is the frame input's
   bool inputTaken_ = false;
   const std::vector<InputRun>* replay_ = nullptr;
   std::size_t replayRun_ = 0;

@@ -14,30 +14,9 @@
 namespace zalmoa {
 namespace {
 
-// What a fetched file is for: read by the game from the file system, or decoded by the page as a
-// sound or as music.
-enum FetchKind { kFile = 0, kSound = 1, kMusic = 2 };
-
 constexpr const char* kGlyphAtlasFile = "glyphs.atlas";
 
 // clang-format off
-EM_ASYNC_JS(int, JsFetchAsset, (const char* file, const char* path, int kind, int index), {
-  const bytes = await Module.zalmoa.fetchAsset(UTF8ToString(file), kind, index);
-  if (!bytes) return 0;
-  if (kind == 0) FS.writeFile(UTF8ToString(path), bytes);
-  return 1;
-});
-
-// The rate the page's audio plays at, to which it converts every sound; 0 without audio.
-EM_JS(int, JsSoundRate, (), {
-  const context = Module.zalmoa.audio.ensureContext();
-  return context ? context.sampleRate : 0;
-});
-
-EM_ASYNC_JS(void, JsDecodeSound, (int kind, int index, const unsigned char* bytes, int size), {
-  await Module.zalmoa.audio.decode(kind, index, HEAPU8.slice(bytes, bytes + size).buffer);
-});
-
 EM_ASYNC_JS(void, JsAwaitPaint, (), { await Module.zalmoa.nextPaint(); });
 
 EM_JS(void, JsPresent, (const void* rgba, int bytes), {
@@ -51,15 +30,6 @@ EM_JS(void, JsTakeInput, (int* out), {
   HEAP32[(out >> 2) + 2] = input.down ? 1 : 0;
   HEAP32[(out >> 2) + 3] = input.escape ? 1 : 0;
 });
-
-EM_JS(void, JsPlaySound, (int index), { Module.zalmoa.audio.playSound(index); });
-EM_JS(void, JsSetSoundVolume, (int index, int volume), { Module.zalmoa.audio.setSoundVolume(index, volume); });
-EM_JS(void, JsPlayMusic, (int index, int looped, int volume), {
-  Module.zalmoa.audio.playMusic(index, looped != 0, volume);
-});
-EM_JS(void, JsStopMusic, (int index), { Module.zalmoa.audio.stopMusic(index); });
-EM_JS(void, JsSetMusicVolume, (int index, int volume), { Module.zalmoa.audio.setMusicVolume(index, volume); });
-EM_JS(void, JsStopAllSound, (), { Module.zalmoa.audio.stopAll(); });
 
 EM_JS(int, JsLoadSave, (unsigned char* buffer, int capacity), {
   const bytes = Module.zalmoa.storedSave();
@@ -88,26 +58,36 @@ int ReadSmallFile(const char* path, std::array<unsigned char, N>& out) {
 }  // namespace
 
 WebPlatform::WebPlatform(PlatformConfig config, bool fixedClock)
-    : SoftwarePlatform(std::move(config)), fixedClock_(fixedClock), savePath_(this->config().saveDir + "/hako.txt") {
+    : config_(std::move(config)),
+      files_(config_.assetDir),
+      video_(files_, config_.fontFile, *this),
+      audio_(files_, config_.mute),
+      fixedClock_(fixedClock),
+      savePath_(config_.saveDir + "/hako.txt"),
+      clock_(input_.clock, config_.seed) {
   input_.clock = kFixedClock;
+  UseVideo(video_);
+  UseAudio(audio_);
+  UseInput(*this);
+  UseClock(clock_);
 }
 
 bool WebPlatform::Initialise() {
   ::mkdir(config().assetDir.c_str(), 0755);
   ::mkdir(config().saveDir.c_str(), 0755);
   PutStoredSave();
-  if (!config().seeded) Reseed(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) & 0x7FFFFFFF);
-  const std::string atlas = AssetPath(kGlyphAtlasFile);
+  if (!config().seeded) clock_.Reseed(static_cast<std::uint64_t>(emscripten_get_now() * 1000.0) & 0x7FFFFFFF);
+  const std::string atlas = files_.PathOf(kGlyphAtlasFile);
   std::string error = "cannot fetch " + std::string(kGlyphAtlasFile);
-  if (!FetchAsset(kGlyphAtlasFile, kFile, 0) || !LoadGlyphAtlas(atlas.c_str(), error)) {
+  if (!files_.Fetch(kGlyphAtlasFile) || !video_.LoadGlyphAtlas(atlas.c_str(), error)) {
     // Without it the game still plays; only its words are missing.
     JsReport(error.c_str());
   }
-  ::unlink(atlas.c_str());
+  files_.Release(kGlyphAtlasFile);
   return true;
 }
 
-void WebPlatform::Shutdown() { JsStopAllSound(); }
+void WebPlatform::Shutdown() { audio_.StopAllSound(); }
 
 // The save the page kept from an earlier visit becomes hako.txt before the game reads it.
 void WebPlatform::PutStoredSave() {
@@ -153,9 +133,9 @@ void WebPlatform::TakeFrameInput() {
   input_.clock = {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void WebPlatform::Flip() {
-  RenderFrame();
-  const std::uint32_t* src = canvas().pixels();
+void WebPlatform::ShowFrame() {
+  video_.RenderFrame();
+  const std::uint32_t* src = video_.canvas().pixels();
   for (std::size_t i = 0; i < rgba_.size(); ++i) {
     const std::uint32_t p = src[i];  // 0x00RRGGBB, stored as bytes B G R 0
     rgba_[i] = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
@@ -165,51 +145,5 @@ void WebPlatform::Flip() {
   inputTaken_ = false;
   if (!looping_) JsAwaitPaint();
 }
-
-bool WebPlatform::FetchAsset(const char* file, int kind, int index) {
-  return JsFetchAsset(file, AssetPath(file).c_str(), kind, index) != 0;
-}
-
-void WebPlatform::LoadPicture(Sheet sheet) {
-  const char* file = layoutOf(sheet).file;
-  if (!FetchAsset(file, kFile, 0)) return;
-  SoftwarePlatform::LoadPicture(sheet);
-  ::unlink(AssetPath(file).c_str());  // the pixels are in memory now
-}
-
-// The sound's header is checked here before the browser decodes it: decoding converts the whole
-// sound to the page's rate, and a header claiming one sample a second would make that gigabytes.
-void WebPlatform::LoadSound(Sound sound) {
-  if (config().mute) return;
-  const char* file = kSoundFiles[static_cast<int>(sound)];
-  const int rate = JsSoundRate();
-  if (rate <= 0 || !FetchAsset(file, kFile, 0)) return;
-  // The browser keeps a sound's own channels.
-  std::vector<unsigned char> bytes;
-  const bool usable = ReadSound(sound, SoundOutput{rate, 1}, bytes);
-  ::unlink(AssetPath(file).c_str());
-  if (usable) JsDecodeSound(kSound, static_cast<int>(sound), bytes.data(), static_cast<int>(bytes.size()));
-}
-
-void WebPlatform::LoadMusic(Music music) {
-  if (!config().mute) FetchAsset(kMusicFiles[static_cast<int>(music)], kMusic, static_cast<int>(music));
-}
-
-void WebPlatform::SetSoundVolume(Sound sound, int volume) { JsSetSoundVolume(static_cast<int>(sound), volume); }
-
-void WebPlatform::StartSound(Sound sound) { JsPlaySound(static_cast<int>(sound)); }
-
-void WebPlatform::PlayMusic(Music music, bool looped) {
-  JsPlayMusic(static_cast<int>(music), looped ? 1 : 0, musicVolume_[static_cast<int>(music)]);
-}
-
-void WebPlatform::StopMusic(Music music) { JsStopMusic(static_cast<int>(music)); }
-
-void WebPlatform::SetMusicVolume(Music music, int volume) {
-  musicVolume_[static_cast<int>(music)] = volume;
-  JsSetMusicVolume(static_cast<int>(music), volume);
-}
-
-void WebPlatform::StopAllSound() { JsStopAllSound(); }
 
 }  // namespace zalmoa

@@ -1,6 +1,7 @@
-// The platform in a web page. The shared software renderer draws the frame; the page shows it on a
+// The platform in a web page. The software video face draws the frame; the page shows it on a
 // <canvas>, plays the sounds with WebAudio and keeps the save in the browser's storage. The page's
-// half lives in web_platform.js; this half asks it for input once a frame and hands it the frame.
+// half lives in web_platform.js; this half, its own input face, asks it for input once a frame and
+// presents it the frame.
 //
 // Files are fetched from the page's own server as the game asks for them, so start-up's loading bar
 // follows the download. Text comes from the glyph atlas the desktop build wrote.
@@ -10,11 +11,16 @@
 #include <string>
 
 #include "platform/frame_input.h"
-#include "platform/software_platform.h"
+#include "platform/platform.h"
+#include "platform/platform_config.h"
+#include "platform/seeded_clock.h"
+#include "platform/software_video.h"
+#include "platform/web/web_audio.h"
+#include "platform/web/web_files.h"
 
 namespace zalmoa {
 
-class WebPlatform final : public SoftwarePlatform {
+class WebPlatform final : public Platform, private Input, private Presenter {
  public:
   // `fixedClock`: the clock reads kFixedClock, as the headless runner's does, so that a
   // seeded run shows the same pictures as there.
@@ -23,40 +29,32 @@ class WebPlatform final : public SoftwarePlatform {
   bool Initialise() override;
   void Shutdown() override;
   bool ProcessMessages() override;
-  // Shows the frame and keeps a new save. During start-up it also lets the page paint, so the
-  // loading bar moves; once the frame loop runs, the page's animation frames pace it instead.
-  void Flip() override;
   void FrameLoopStarted() { looping_ = true; }
-
-  void LoadPicture(Sheet sheet) override;
-  void LoadSound(Sound sound) override;
-  void LoadMusic(Music music) override;
-  void SetSoundVolume(Sound sound, int volume) override;
-  void PlayMusic(Music music, bool looped) override;
-  void StopMusic(Music music) override;
-  void SetMusicVolume(Music music, int volume) override;
-  void StopAllSound() override;
 
   PointerState pointer() override { return input_.pointer; }
   bool escapeDown() override { return input_.escape; }
   void ShowCursor() override {}
-  DateTime now() override { return input_.clock; }
 
- protected:
-  void StartSound(Sound sound) override;
+  const PlatformConfig& config() const { return config_; }
 
  private:
+  // Shows the frame and keeps a new save. During start-up it also lets the page paint, so the
+  // loading bar moves; once the frame loop runs, the page's animation frames pace it instead.
+  void ShowFrame() override;
   void TakeFrameInput();
   void PutStoredSave();
   void KeepNewSave();
-  bool FetchAsset(const char* file, int kind, int index);
 
+  PlatformConfig config_;
+  WebFiles files_;
+  SoftwareVideo video_;
+  WebAudio audio_;
   bool fixedClock_;
   std::string savePath_;
   bool looping_ = false;
   bool inputTaken_ = false;
   FrameInput input_;
-  std::array<int, kMusicCount> musicVolume_{};
+  SeededClock clock_;  // its time is the frame input's
   // The page's canvas wants R, G, B, A bytes; the frame is converted into this once a frame.
   std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
   // The save file as last handed to the page's storage.

@@ -15,24 +15,43 @@
 namespace zalmoa::testing {
 namespace {
 
-// Start-up prepares every text a screen can show; this platform keeps what it was asked for.
-class PreparedTexts final : public HeadlessPlatform {
+// Start-up prepares every text a screen can show; this video face keeps what it was asked for and
+// draws nothing.
+class PreparedTexts final : public Video {
  public:
-  using HeadlessPlatform::HeadlessPlatform;
   void PrepareText(std::string_view text, int pixelSize) override {
     if (pixelSize == 12) texts.emplace_back(text);
   }
+  void Clear() override {}
+  void Flip() override {}
+  void LoadPicture(Sheet) override {}
+  void SetBlend(BlendMode, int) override {}
+  void DrawTile(int, int, Sheet, int) override {}
+  void DrawStretched(int, int, int, int, Sheet, int) override {}
+  void DrawMirrored(int, int, Sheet, int) override {}
+  void DrawRotated(int, int, double, double, Sheet, int) override {}
+  void DrawBox(int, int, int, int, Colour) override {}
+  void DrawText(int, int, std::string_view, Colour) override {}
+  void SetFontSize(int) override {}
+  void SetFontThickness(int) override {}
   std::vector<std::string> texts;
+};
+
+// The headless platform drawing with that face.
+class NotingPlatform final : public HeadlessPlatform {
+ public:
+  explicit NotingPlatform(PlatformConfig config) : HeadlessPlatform(std::move(config)) { UseVideo(video); }
+  PreparedTexts video;
 };
 
 std::vector<std::string> TwelvePixelTexts() {
   HeadlessGame game;
   PlatformConfig config;
   config.assetDir = config.saveDir = game.saveDir;
-  PreparedTexts platform(config);
+  NotingPlatform platform(config);
   EXPECT_TRUE(StartUp(*game.game, platform));
   platform.Shutdown();
-  std::vector<std::string> texts = std::move(platform.texts);
+  std::vector<std::string> texts = std::move(platform.video.texts);
   // The catalogue in every naming style, whether or not start-up prepares that style.
   for (SkillId id = 0; id <= kSkillCount; ++id)
     for (NameStyle style : {NameStyle::Standard, NameStyle::SkillBalloon, NameStyle::LastDestroyed})

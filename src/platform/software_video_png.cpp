@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/software_platform.h"
+#include "platform/software_video.h"
 
 namespace zalmoa {
 namespace {
@@ -24,7 +24,7 @@ void IgnorePngWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
-bool SoftwarePlatform::WritePng(int fd, std::string& why) {
+bool SoftwareVideo::WritePng(int fd, std::string& why) {
   why.clear();
   std::FILE* f = ::fdopen(fd, "wb");
   if (!f) {

@@ -1,6 +1,7 @@
-// The part of the platform both backends share: pictures loaded with our own reader, every draw
-// recorded in the frame log and replayed onto the 640 × 480 canvas, text from the glyph cache, and
-// the two random streams. A backend adds the window or its stand-in, sound and input.
+// The video face every backend draws with: pictures loaded with our own reader, every draw
+// recorded in the frame log and replayed onto the 640 × 480 canvas, text from the glyph cache. What
+// becomes of a finished frame is the backend's: its presenter shows the canvas in the window or the
+// page, or keeps it for whoever asks (headless).
 #pragma once
 
 #include <array>
@@ -10,25 +11,35 @@
 #include <utility>
 #include <vector>
 
+#include "platform/asset_files.h"
 #include "platform/canvas.h"
 #include "platform/frame_log.h"
 #include "platform/glyph_cache.h"
 #include "platform/image.h"
-#include "platform/instance_lock.h"
-#include "platform/platform.h"
-#include "platform/platform_config.h"
-#include "platform/random_stream.h"
 #include "platform/row_cover.h"
-#include "platform/wav.h"
+#include "platform/video.h"
 
 namespace zalmoa {
 
-class SoftwarePlatform : public Platform {
+// What a backend does when the game flips a frame: shows it (rendering it first), or not, and ends
+// its own frame (pacing, input).
+class Presenter {
  public:
-  explicit SoftwarePlatform(PlatformConfig config);
-  ~SoftwarePlatform() override;
+  virtual void ShowFrame() = 0;
+
+ protected:
+  ~Presenter() = default;
+};
+
+class SoftwareVideo final : public Video {
+ public:
+  // `fontFile`: the outline face to draw text with; empty: fontconfig chooses.
+  SoftwareVideo(AssetFiles& files, std::string fontFile, Presenter& presenter);
+  ~SoftwareVideo() override;
 
   void Clear() override;
+  // Hands the frame to the presenter.
+  void Flip() override;
   void LoadPicture(Sheet sheet) override;
 
   void SetBlend(BlendMode mode, int p) override;
@@ -40,19 +51,11 @@ class SoftwarePlatform : public Platform {
   void DrawText(int x, int y, std::string_view text, Colour colour) override;
   void SetFontSize(int pixels) override;
   void SetFontThickness(int weight) override;
+  void PrepareText(std::string_view text, int pixelSize) override;
 
-  void PlaySound(Sound sound) override;
-
-  int Random(int n) override;
-  int CosmeticRandom(int n) override;
-
-  // Both streams start again from this seed (decoration from a stream derived from it).
-  void Reseed(std::uint64_t seed);
-  std::uint64_t seed() const { return seed_; }
-
+  // What the game asked since the last clear. The silent audio face notes its sounds here too.
   const FrameLog& frameLog() const { return log_; }
-  const PlatformConfig& config() const { return config_; }
-  bool pictureLoaded(Sheet sheet) const { return images_[static_cast<int>(sheet)].valid(); }
+  FrameLog& frameLog() { return log_; }
 
   // Draws the recorded frame onto the canvas: black, then every op since the last clear.
   void RenderFrame();
@@ -62,29 +65,18 @@ class SoftwarePlatform : public Platform {
   // removes it.
   bool WritePng(int fd, std::string& why);
 
-  void PrepareText(std::string_view text, int pixelSize) override;
-  // Every glyph prepared so far, for a platform that has no faces of its own.
-  bool WriteGlyphAtlas(const char* path, std::string& error) {
-    PreparePendingGlyphs();
-    return glyphs_.WriteAtlas(path, error);
-  }
-
- protected:
-  // The backend's share of playing a sound (the log has already recorded it).
-  virtual void StartSound(Sound sound) = 0;
-  bool AcquireSaveDirLock(std::string& why) { return !config_.lockSaveDir || lock_.Acquire(config_.saveDir, why); }
-  void ReleaseSaveDirLock() { lock_.Release(); }
   bool OpenFonts();
   // Makes the glyphs of the texts PrepareText has noted since the last call.
   void PreparePendingGlyphs();
   // Text from an atlas instead of faces; the faces are then never looked for.
   bool LoadGlyphAtlas(const char* path, std::string& error);
+  // Every glyph prepared so far, for a platform that has no faces of its own.
+  bool WriteGlyphAtlas(const char* path, std::string& error) {
+    PreparePendingGlyphs();
+    return glyphs_.WriteAtlas(path, error);
+  }
   // The faces the game's text is drawn with, for what the window draws over the frame.
   GlyphCache& glyphCache() { return glyphs_; }
-  std::string AssetPath(const char* file) const { return config_.assetDir + "/" + file; }
-  // The whole file of a sound the game can play through `output`. A file that is there but cannot
-  // be used is named on stderr with the reason, once, at start-up; it stays silent, as a missing one does.
-  bool ReadSound(Sound sound, SoundOutput output, std::vector<unsigned char>& bytes);
 
  private:
   ImageRegion RegionOf(Sheet sheet, int tile) const;
@@ -94,7 +86,9 @@ class SoftwarePlatform : public Platform {
   void FindVisibleRows();
   void ReplayText(const DrawOp& op, std::string_view text, int fontSize);
 
-  PlatformConfig config_;
+  AssetFiles& files_;
+  std::string fontFile_;
+  Presenter& presenter_;
   std::array<Image, kSheetCount> images_;
   // What loading a sheet learns of each tile (a single picture is tile 0): the box around its
   // pixels that are not the colour key, and a flag for every row of the tile, set where the row has
@@ -113,7 +107,6 @@ class SoftwarePlatform : public Platform {
   GlyphCache glyphs_;
   std::vector<std::pair<int, std::string>> textsToPrepare_;  // pixel size, texts of that size run together
   bool fontsTried_ = false;
-  InstanceLock lock_;
 
   // The state the frame began with, so a replay starts where the game was.
   BlendMode blend_ = BlendMode::None;
@@ -124,10 +117,6 @@ class SoftwarePlatform : public Platform {
   int fontSizeAtClear_ = 12;
 
   std::array<std::uint8_t, kScreenWidth * 3> pngRow_{};
-
-  std::uint64_t seed_ = 0;
-  RandomStream rules_;
-  RandomStream cosmetic_;
 };
 
 }  // namespace zalmoa

@@ -1,4 +1,4 @@
-#include "platform/software_platform.h"
+#include "platform/software_video.h"
 
 #include "platform/asset_check.h"
 
@@ -13,45 +13,37 @@
 
 namespace zalmoa {
 
-SoftwarePlatform::SoftwarePlatform(PlatformConfig config)
-    : config_(std::move(config)),
+SoftwareVideo::SoftwareVideo(AssetFiles& files, std::string fontFile, Presenter& presenter)
+    : files_(files),
+      fontFile_(std::move(fontFile)),
+      presenter_(presenter),
       canvas_(std::make_unique<Canvas>()),
       cover_(std::make_unique<RowCover>()),
-      visibleRows_(std::make_unique<std::array<RowSpan, FrameLog::kMaxOps>>()) {
-  Reseed(config_.seed);
-}
+      visibleRows_(std::make_unique<std::array<RowSpan, FrameLog::kMaxOps>>()) {}
 
-void SoftwarePlatform::Reseed(std::uint64_t seed) {
-  seed_ = seed;
-  rules_.Reseed(seed);
-  cosmetic_.Reseed(seed ^ 0xC05E71Cull);
-}
+SoftwareVideo::~SoftwareVideo() = default;
 
-SoftwarePlatform::~SoftwarePlatform() = default;
-
-bool SoftwarePlatform::ReadSound(Sound sound, SoundOutput output, std::vector<unsigned char>& bytes) {
-  const char* file = kSoundFiles[static_cast<int>(sound)];
-  std::string why;
-  if (ReadSoundFile(AssetPath(file).c_str(), output, bytes, why)) return true;
-  if (why != "missing") std::fprintf(stderr, "zalmoa: %s: %s; it stays silent\n", file, why.c_str());
-  return false;
-}
-
-void SoftwarePlatform::Clear() {
+void SoftwareVideo::Clear() {
   log_.Reset();
   blendAtClear_ = blend_;
   blendParamAtClear_ = blendParam_;
   fontSizeAtClear_ = fontSize_;
 }
 
-void SoftwarePlatform::LoadPicture(Sheet sheet) {
+void SoftwareVideo::Flip() { presenter_.ShowFrame(); }
+
+void SoftwareVideo::LoadPicture(Sheet sheet) {
+  const char* file = layoutOf(sheet).file;
+  if (!files_.Fetch(file)) return;
   const int index = static_cast<int>(sheet);
   Image& image = images_[index];
   std::vector<std::uint8_t>& opaque = opaqueRows_[index];
   std::vector<TilePart>& parts = tileParts_[index];
   opaque.clear();
   parts.clear();
-  if (!LoadBmp(AssetPath(layoutOf(sheet).file).c_str(), image)) return;
+  const bool loaded = LoadBmp(files_.PathOf(file).c_str(), image);
+  files_.Release(file);  // the pixels are in memory now
+  if (!loaded) return;
   // Tile by tile of those the grid holds, in the order RegionOf numbers them: the box around the
   // drawn pixels, then the rows of that box without a colour-key pixel.
   const SheetLayout& layout = layoutOf(sheet);
@@ -85,7 +77,7 @@ void SoftwarePlatform::LoadPicture(Sheet sheet) {
   }
 }
 
-ImageRegion SoftwarePlatform::RegionOf(Sheet sheet, int tile) const {
+ImageRegion SoftwareVideo::RegionOf(Sheet sheet, int tile) const {
   const SheetLayout& layout = layoutOf(sheet);
   const Image& image = images_[static_cast<int>(sheet)];
   if (!image.valid() || tile < 0 || tile >= layout.tiles) return {};
@@ -99,7 +91,7 @@ ImageRegion SoftwarePlatform::RegionOf(Sheet sheet, int tile) const {
 
 // A tile's pixels outside the box around its drawn ones are all colour key: a plain or mirrored
 // draw of it reads and writes only that box, which lands at (x, y).
-ImageRegion SoftwarePlatform::DrawnPart(const DrawOp& op, int& x, int& y) const {
+ImageRegion SoftwareVideo::DrawnPart(const DrawOp& op, int& x, int& y) const {
   const std::vector<TilePart>& parts = tileParts_[static_cast<int>(op.sheet)];
   if (op.tile < 0 || static_cast<std::size_t>(op.tile) >= parts.size()) return {};
   const TilePart& part = parts[static_cast<std::size_t>(op.tile)];
@@ -108,7 +100,7 @@ ImageRegion SoftwarePlatform::DrawnPart(const DrawOp& op, int& x, int& y) const 
   return part.region;
 }
 
-void SoftwarePlatform::SetBlend(BlendMode mode, int p) {
+void SoftwareVideo::SetBlend(BlendMode mode, int p) {
   blend_ = mode;
   blendParam_ = std::clamp(p, 0, 255);
   DrawOp op{};
@@ -118,32 +110,32 @@ void SoftwarePlatform::SetBlend(BlendMode mode, int p) {
   log_.Add(op);
 }
 
-void SoftwarePlatform::DrawTile(int x, int y, Sheet sheet, int tile) {
+void SoftwareVideo::DrawTile(int x, int y, Sheet sheet, int tile) {
   log_.Add({.kind = DrawKind::Tile, .sheet = sheet, .blend = blend_, .colour = {}, .tile = tile, .x = x, .y = y,
             .x2 = 0, .y2 = 0, .scale = 1.0, .angle = 0.0, .textOffset = 0, .textLength = 0});
 }
 
-void SoftwarePlatform::DrawStretched(int x1, int y1, int x2, int y2, Sheet sheet, int tile) {
+void SoftwareVideo::DrawStretched(int x1, int y1, int x2, int y2, Sheet sheet, int tile) {
   log_.Add({.kind = DrawKind::Stretched, .sheet = sheet, .blend = blend_, .colour = {}, .tile = tile, .x = x1,
             .y = y1, .x2 = x2, .y2 = y2, .scale = 1.0, .angle = 0.0, .textOffset = 0, .textLength = 0});
 }
 
-void SoftwarePlatform::DrawMirrored(int x, int y, Sheet sheet, int tile) {
+void SoftwareVideo::DrawMirrored(int x, int y, Sheet sheet, int tile) {
   log_.Add({.kind = DrawKind::Mirrored, .sheet = sheet, .blend = blend_, .colour = {}, .tile = tile, .x = x,
             .y = y, .x2 = 0, .y2 = 0, .scale = 1.0, .angle = 0.0, .textOffset = 0, .textLength = 0});
 }
 
-void SoftwarePlatform::DrawRotated(int cx, int cy, double scale, double angle, Sheet sheet, int tile) {
+void SoftwareVideo::DrawRotated(int cx, int cy, double scale, double angle, Sheet sheet, int tile) {
   log_.Add({.kind = DrawKind::Rotated, .sheet = sheet, .blend = blend_, .colour = {}, .tile = tile, .x = cx,
             .y = cy, .x2 = 0, .y2 = 0, .scale = scale, .angle = angle, .textOffset = 0, .textLength = 0});
 }
 
-void SoftwarePlatform::DrawBox(int x1, int y1, int x2, int y2, Colour colour) {
+void SoftwareVideo::DrawBox(int x1, int y1, int x2, int y2, Colour colour) {
   log_.Add({.kind = DrawKind::Box, .sheet = Sheet::A2, .blend = blend_, .colour = colour, .tile = 0, .x = x1,
             .y = y1, .x2 = x2, .y2 = y2, .scale = 1.0, .angle = 0.0, .textOffset = 0, .textLength = 0});
 }
 
-void SoftwarePlatform::DrawText(int x, int y, std::string_view text, Colour colour) {
+void SoftwareVideo::DrawText(int x, int y, std::string_view text, Colour colour) {
   DrawOp op{};
   op.kind = DrawKind::Text;
   op.blend = blend_;
@@ -154,7 +146,7 @@ void SoftwarePlatform::DrawText(int x, int y, std::string_view text, Colour colo
   log_.AddText(op, text);
 }
 
-void SoftwarePlatform::SetFontSize(int pixels) {
+void SoftwareVideo::SetFontSize(int pixels) {
   fontSize_ = pixels;
   DrawOp op{};
   op.kind = DrawKind::FontSize;
@@ -163,32 +155,24 @@ void SoftwarePlatform::SetFontSize(int pixels) {
 }
 
 // Stroke weight is left to the face: the game only ever asks for the one weight.
-void SoftwarePlatform::SetFontThickness(int) {}
+void SoftwareVideo::SetFontThickness(int) {}
 
-void SoftwarePlatform::PlaySound(Sound sound) {
-  log_.AddSound(sound);
-  StartSound(sound);
-}
-
-int SoftwarePlatform::Random(int n) { return rules_.UpTo(n); }
-int SoftwarePlatform::CosmeticRandom(int n) { return cosmetic_.UpTo(n); }
-
-bool SoftwarePlatform::OpenFonts() {
+bool SoftwareVideo::OpenFonts() {
   if (!fontsTried_) {
     fontsTried_ = true;
     // A FIFO or device named as the face would make the font library wait on it for ever.
-    if (!config_.fontFile.empty() && !IsReadableRegularFile(config_.fontFile)) {
+    if (!fontFile_.empty() && !IsReadableRegularFile(fontFile_)) {
       std::fprintf(stderr, "zalmoa: %s is not a font file that can be read; using the default face\n",
-                   config_.fontFile.c_str());
+                   fontFile_.c_str());
       glyphs_.Open("");
     } else {
-      glyphs_.Open(config_.fontFile.c_str());
+      glyphs_.Open(fontFile_.c_str());
     }
   }
   return glyphs_.open();
 }
 
-bool SoftwarePlatform::LoadGlyphAtlas(const char* path, std::string& error) {
+bool SoftwareVideo::LoadGlyphAtlas(const char* path, std::string& error) {
   fontsTried_ = true;
   return glyphs_.LoadAtlas(path, error);
 }
@@ -197,7 +181,7 @@ bool SoftwarePlatform::LoadGlyphAtlas(const char* path, std::string& error) {
 // loading bar's next picture is shown; headless, where most runs never draw, with the first picture
 // that shows text. The text is copied: only start-up prepares, so nothing is allocated once the
 // frames run.
-void SoftwarePlatform::PrepareText(std::string_view text, int pixelSize) {
+void SoftwareVideo::PrepareText(std::string_view text, int pixelSize) {
   for (auto& [size, texts] : textsToPrepare_) {
     if (size == pixelSize) {
       texts.append(text);
@@ -217,7 +201,7 @@ bool HasText(const FrameLog& log) {
 
 // Each glyph once, in the order of the code points: the bitmap face is a compressed file, read
 // forwards cheaply but from its beginning again for every step back.
-void SoftwarePlatform::PreparePendingGlyphs() {
+void SoftwareVideo::PreparePendingGlyphs() {
   if (textsToPrepare_.empty()) return;
   if (OpenFonts()) {
     std::vector<char32_t> codepoints;
@@ -233,7 +217,7 @@ void SoftwarePlatform::PreparePendingGlyphs() {
   textsToPrepare_.shrink_to_fit();
 }
 
-void SoftwarePlatform::ReplayText(const DrawOp& op, std::string_view text, int fontSize) {
+void SoftwareVideo::ReplayText(const DrawOp& op, std::string_view text, int fontSize) {
   if (!OpenFonts()) return;
   int penX = op.x;
   const int baseline = op.y + glyphs_.Ascent(fontSize);
@@ -248,7 +232,7 @@ void SoftwarePlatform::ReplayText(const DrawOp& op, std::string_view text, int f
 
 // True when the first thing the frame draws is an opaque box over the whole screen (the battle's
 // sky): black under it would never show, so the clear can be left out.
-bool SoftwarePlatform::FrameBeginsOpaque() const {
+bool SoftwareVideo::FrameBeginsOpaque() const {
   BlendMode blend = blendAtClear_;
   for (int i = 0; i < log_.size(); ++i) {
     const DrawOp& op = log_.op(i);
@@ -264,7 +248,7 @@ bool SoftwarePlatform::FrameBeginsOpaque() const {
 // with opaque pixels, then adds the rows it paints that way itself. A tile counts where its row has
 // no colour-key pixel and it is drawn unblended; a box where it is drawn unblended. Everything else
 // keeps all its rows and covers nothing.
-void SoftwarePlatform::FindVisibleRows() {
+void SoftwareVideo::FindVisibleRows() {
   RowCover& cover = *cover_;
   std::array<RowSpan, FrameLog::kMaxOps>& visible = *visibleRows_;
   cover.Reset();
@@ -290,7 +274,7 @@ void SoftwarePlatform::FindVisibleRows() {
   }
 }
 
-void SoftwarePlatform::RenderFrame() {
+void SoftwareVideo::RenderFrame() {
   // Text in this picture needs start-up's glyphs now; otherwise they may wait (see Flip in the window).
   if (!textsToPrepare_.empty() && HasText(log_)) PreparePendingGlyphs();
   Canvas& c = *canvas_;
