@@ -94,7 +94,7 @@ void DrawSealNotice(Platform& platform, const Combatant& side, int x0, Language 
 void DrawSpentRowNotice(const ScreenView& view, Platform& platform) {
   const BattleState& b = view.duel.battle;
   if (b.phase != BattlePhase::PlayerCommand || b.selectedRow < 1 || b.selectedRow > kRowCount) return;
-  if (view.duel.player.row(b.selectedRow).ap < 1) platform.DrawText(30, 150, phraseOf(Phrase::OutOfAp, view.language), kWhite);
+  if (view.duel.player.row(b.selectedRow).ap < 1) DrawTextOnGround(platform, 30, 150, phraseOf(Phrase::OutOfAp, view.language));
 }
 
 // Where the skill-name balloon goes this frame: over the player while he chooses, off screen while

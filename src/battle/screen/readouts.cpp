@@ -90,8 +90,15 @@ void DrawDefeatBanner(const ScreenView& view, Platform& platform) {
   for (const BannerPiece& piece : kDefeatBanner) platform.DrawTile(piece.x, kBannerY, Sheet::Suuji, piece.tile);
 }
 
+void DrawTextOnGround(Platform& platform, int x, int y, std::string_view text) {
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx)
+      if (dx || dy) platform.DrawText(x + dx, y + dy, text, kGroundEdge);
+  platform.DrawText(x, y, text, kWhite);
+}
+
 void DrawTurnWord(const ScreenView& view, Platform& platform) {
-  platform.DrawText(170, 17, phraseOf(Phrase::Turn, view.language), kWhite);
+  DrawTextOnGround(platform, 170, 17, phraseOf(Phrase::Turn, view.language));
 }
 
 }  // namespace zalmoa

@@ -15,6 +15,12 @@ namespace zalmoa {
 inline constexpr Colour kWhite{255, 255, 255};
 inline constexpr Colour kSpentGrey{50, 50, 50};
 inline constexpr Colour kUnusableBrown{130, 60, 20};
+// The dark edge round a word that stands on the open sky, where white alone would fade into the
+// clouds, the chains and the lightning.
+inline constexpr Colour kGroundEdge{20, 24, 40};
+
+// White text with a one-pixel dark edge all round, readable on every sky of the day and night.
+void DrawTextOnGround(Platform& platform, int x, int y, std::string_view text);
 
 
 // The phases in which the opponent stands in its action pose and the skill-name balloon moves over

@@ -52,9 +52,9 @@ struct Expected {
 constexpr Expected kExpected[] = {
     {"stage select", 0x0933ABB60A9E1F15ull},
     {"skill box", 0xBD9DFF6D99B77B95ull},
-    {"stage intro", 0x6F0B707D3116E5EFull},
-    {"battle at noon", 0x0288AE7C1BE3CE71ull},
-    {"busy night battle", 0x759260D6786259EAull},
+    {"stage intro", 0x38261A6D69A0CCCFull},
+    {"battle at noon", 0x026EB70C73515ACBull},
+    {"busy night battle", 0x273C09FD9C338E1Eull},
     {"result", 0xADB5D44483F15CD4ull},
 };
 

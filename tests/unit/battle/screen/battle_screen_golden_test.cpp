@@ -172,6 +172,48 @@ TEST_F(BattleScreenGolden, PlayerChoosingACommand) {
   ExpectMatchesGolden(Cut(run.platform->canvas(), {0, 0, 640, 480}), "battle_player_command");
 }
 
+// Counts the white text pixels in `r` that touch a pale pixel: a word standing on the sky with no
+// dark edge of its own fades into the clouds at noon.
+int WhiteBesidePale(const Canvas& canvas, Rect r) {
+  const auto channels = [&](int x, int y) {
+    const std::uint32_t c = canvas.at(x, y);
+    return static_cast<int>((c >> 16) & 0xFF) + static_cast<int>((c >> 8) & 0xFF) + static_cast<int>(c & 0xFF);
+  };
+  int touching = 0;
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x) {
+      if (channels(x, y) < 3 * 250) continue;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int n = channels(x + dx, y + dy);
+          if (n >= 3 * 150 && n < 3 * 250) ++touching;
+        }
+    }
+  return touching;
+}
+
+// "Turn" and "Out of AP" stand on the open sky under the chains: at noon, in either language, every
+// white pixel of theirs keeps a dark edge between it and the sky.
+TEST_F(BattleScreenGolden, SkyWordsKeepADarkEdgeAtNoon) {
+  for (const Language language : {Language::Japanese, Language::English}) {
+    SCOPED_TRACE(language == Language::English ? "English" : "Japanese");
+    game.look.language = language;
+    Column(game.duel.player, {{ShockWave, 0}, {FireBullet, 12}});
+    b.turn = 1;
+    b.selectedRow = 1;
+    b.opponentRow = kNoOpponentRow;
+    EnterPhase(b, P::PlayerCommand);
+    run.platform->SetPointer(320, 400);
+    run.Run(1);
+    FixClocks();
+    run.Run(1);
+    run.platform->RenderFrame();
+    const Canvas& canvas = run.platform->canvas();
+    EXPECT_EQ(WhiteBesidePale(canvas, {168, 15, 60, 16}), 0) << "the turn word";
+    EXPECT_EQ(WhiteBesidePale(canvas, {28, 148, 100, 16}), 0) << "the spent-row notice";
+  }
+}
+
 // The opponent's Salamander on the card, moved right, counting the opponent's own Fire skills.
 TEST_F(BattleScreenGolden, OpponentsCard) {
   Column(game.duel.opponent, {{Salamander}, {FireBullet}, {Inferno}, {Shining}});
