@@ -42,7 +42,7 @@ void RunScenes(GameState& game, Platform& platform) {
 void ResolveTransitionScenes(GameState& game) {
   if (game.scene == Scene::BattleWon) {
     game.scene = Scene::Result;
-    game.duel.battle.phaseTimer = 0;
+    game.result.timer = 0;
     ApplyProgressRule(game);
   }
   if (game.scene == Scene::LeavingBox) game.scene = Scene::StageSelect;

@@ -26,10 +26,10 @@ void FindHoveredPlace(StageSelectState& select, const Press& press) {
     if (pointerIn(select, k, press.mouseX, press.mouseY)) select.hoverIcon = k;
 }
 
-// Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
-void PlaceIcons(StageSelectState& select, Duel& duel, int progress) {
+// Pointing at a stage shows its opponent; pointing at the box shows 19, which has no portrait.
+void PlaceIcons(StageSelectState& select, int progress) {
   for (int k = 0; k <= kBoxPlace; ++k) PlaceIcon(select, k, progress);
-  if (select.hoverIcon >= 1) duel.battle.stage = select.hoverIcon;
+  if (select.hoverIcon >= 1) select.pointedStage = select.hoverIcon;
 }
 
 void DrawIcons(const StageSelectState& select, Platform& platform) {
@@ -63,6 +63,10 @@ void DrawTitleLetters(const StageSelectState& select, Language language, Platfor
 }
 
 }  // namespace
+
+int shownStage(const StageSelectState& select, const Duel& duel) {
+  return select.pointedStage != 0 ? select.pointedStage : duel.battle.stage;
+}
 
 void ClearLastBattle(Duel& duel) {
   duel.player.cancelMark = 0;
@@ -102,11 +106,11 @@ void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const P
                      Platform& platform) {
   ClearLastBattle(duel);
   FindHoveredPlace(select, press);
-  PlaceIcons(select, duel, progress);
+  PlaceIcons(select, progress);
   DrawIcons(select, platform);
   FlickerTitleLetters(select, platform);
   DrawTitleLetters(select, language, platform);
-  DrawOpponentPortrait(platform, duel.battle.stage);
+  DrawOpponentPortrait(platform, shownStage(select, duel));
 }
 
 StageChoice TakeStageChoice(StageSelectState& select) {
