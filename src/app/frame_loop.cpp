@@ -1,7 +1,7 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "app/scenes.h"
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle/rules/duel_driver.h"
 
 namespace zalmoa {

@@ -2,7 +2,7 @@
 
 #include "app/game_state.h"
 #include "background/background_names.h"
-#include "battle/battle_paths.h"
+#include "battle_scene/battle_paths.h"
 #include "box/box_paths.h"
 #include "game/scene_names.h"
 #include "progress/progress_paths.h"

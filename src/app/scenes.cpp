@@ -2,7 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/save_game.h"
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle/rules/rules.h"
 #include "box/skill_box_screen.h"
 #include "progress/result_screen.h"

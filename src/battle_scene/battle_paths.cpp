@@ -1,7 +1,7 @@
 // The battle's fields as scenario scripts name them ("battle.phase", "player.row.3.ap").
 #include <cstdio>
 
-#include "battle/battle_paths.h"
+#include "battle_scene/battle_paths.h"
 #include "battle/rules/duel_names.h"
 #include "catalogue/skill_names.h"
 
