@@ -14,18 +14,21 @@ void VisitShellPaths(GameState& game, StatePathVisitor& visit);
 
 // The scenes that keep what the duel kept before them answer to its names while they run, so that
 // scripts and recordings find each value where they always found it: the phase timer is the intro's
-// and the result's clock while those run, and the stage is the one pointed at on stage select while
-// no duel is under way (the box opened from it included), until then the duel's.
+// and the result's clock while those run, and the stage reads as the one pointed at on stage select
+// while no duel is under way (the box opened from it included), until then the duel's. A script
+// that sets the stage there sets the duel's, as choosing a stage would, and the portrait shows it
+// until the pointer finds another.
 SharedDuelFields SharedFieldsOf(GameState& game) {
   return SharedDuelFields{
-      .phaseTimer = [&game]() -> int& {
+      .phaseTimer = [&game](FieldAccess) -> int& {
         if (game.scene == Scene::StageIntro) return game.intro.timer;
         if (game.scene == Scene::Result) return game.result.timer;
         return game.duel.battle.phaseTimer;
       },
-      .stage = [&game]() -> int& {
+      .stage = [&game](FieldAccess access) -> int& {
         const bool duelUnderWay = game.scene == Scene::StageIntro || game.scene == Scene::Battle ||
                                   game.scene == Scene::BattleWon || game.scene == Scene::Result;
+        if (!duelUnderWay && access == FieldAccess::Write) game.select.pointedStage = 0;
         return duelUnderWay || game.select.pointedStage == 0 ? game.duel.battle.stage : game.select.pointedStage;
       },
   };

@@ -100,14 +100,14 @@ FieldRange RangeOf(std::string_view path) {
 }
 
 int StateField::read() const {
-  if (owner) return owner();
+  if (owner) return owner(FieldAccess::Read);
   int v;
   std::memcpy(&v, field, sizeof v);
   return v;
 }
 
 void StateField::write(int value) const {
-  if (owner) owner() = value;
+  if (owner) owner(FieldAccess::Write) = value;
   else std::memcpy(field, &value, sizeof value);
 }
 

@@ -11,8 +11,10 @@
 
 namespace zalmoa {
 
-// Where a field lives at this moment, for a field whose owner changes with the scene.
-using FieldOwner = std::function<int&()>;
+// Where a field lives at this moment, for a field whose owner changes with the scene; a write may
+// be taken elsewhere than a read (a script setting the stage on stage select sets the duel's).
+enum class FieldAccess { Read, Write };
+using FieldOwner = std::function<int&(FieldAccess)>;
 
 class StatePathVisitor {
  public:
@@ -33,7 +35,7 @@ class StatePathVisitor {
   // the intro's clock while the intro runs and the duel's in battle): each read and write goes to
   // the record `owner` names at that moment. A visitor that only looks at the present visits the
   // present owner.
-  virtual void Routed(std::string_view path, const FieldOwner& owner) { Field(path, owner()); }
+  virtual void Routed(std::string_view path, const FieldOwner& owner) { Field(path, owner(FieldAccess::Read)); }
   void RoutedIndexed(const char* pattern, int index, const FieldOwner& owner);
 
   // The fields visited while one of these lives are decoration: what the player sees, never what
