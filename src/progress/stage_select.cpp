@@ -62,11 +62,12 @@ void DrawTitleLetters(const StageSelectState& select, Language language, Platfor
   }
 }
 
-}  // namespace
-
+// The stage whose opponent the portrait shows: the one pointed at last, else the duel's.
 int shownStage(const StageSelectState& select, const Duel& duel) {
   return select.pointedStage != 0 ? select.pointedStage : duel.battle.stage;
 }
+
+}  // namespace
 
 void ClearLastBattle(Duel& duel) {
   duel.player.cancelMark = 0;

@@ -49,9 +49,6 @@ struct StageSelectState {
 // the player's progress; a stage not yet open lies off screen.
 void PlaceIcon(StageSelectState& select, int place, int progress);
 
-// The stage whose opponent the portrait shows: the one pointed at last, else the duel's.
-int shownStage(const StageSelectState& select, const Duel& duel);
-
 // What stage select does to the duel in each of its frames: nothing of the last battle lingers into
 // the next one (the cancel marks, the timers, the changed rows) and the command cursor is back on
 // row 1.
