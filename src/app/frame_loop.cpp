@@ -1,7 +1,7 @@
 #include "app/game.h"
 #include "app/game_state.h"
 #include "app/scenes.h"
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle/rules/duel_driver.h"
 
 namespace zalmoa {
@@ -42,7 +42,7 @@ void RunScenes(GameState& game, Platform& platform) {
 void ResolveTransitionScenes(GameState& game) {
   if (game.scene == Scene::BattleWon) {
     game.scene = Scene::Result;
-    game.duel.battle.phaseTimer = 0;
+    game.result.timer = 0;
     ApplyProgressRule(game);
   }
   if (game.scene == Scene::LeavingBox) game.scene = Scene::StageSelect;

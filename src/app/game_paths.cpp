@@ -2,7 +2,7 @@
 
 #include "app/game_state.h"
 #include "background/background_names.h"
-#include "battle/battle_paths.h"
+#include "battle_scene/battle_paths.h"
 #include "box/box_paths.h"
 #include "game/scene_names.h"
 #include "progress/progress_paths.h"
@@ -12,13 +12,35 @@ namespace {
 
 void VisitShellPaths(GameState& game, StatePathVisitor& visit);
 
+// The scenes that keep what the duel kept before them answer to its names while they run, so that
+// scripts and recordings find each value where they always found it: the phase timer is the intro's
+// and the result's clock while those run, and the stage reads as the one pointed at on stage select
+// while no duel is under way (the box opened from it included), until then the duel's. A script
+// that sets the stage there sets the duel's, as choosing a stage would, and the portrait shows it
+// until the pointer finds another.
+SharedDuelFields SharedFieldsOf(GameState& game) {
+  return SharedDuelFields{
+      .phaseTimer = [&game](FieldAccess) -> int& {
+        if (game.scene == Scene::StageIntro) return game.intro.timer;
+        if (game.scene == Scene::Result) return game.result.timer;
+        return game.duel.battle.phaseTimer;
+      },
+      .stage = [&game](FieldAccess access) -> int& {
+        const bool duelUnderWay = game.scene == Scene::StageIntro || game.scene == Scene::Battle ||
+                                  game.scene == Scene::BattleWon || game.scene == Scene::Result;
+        if (!duelUnderWay && access == FieldAccess::Write) game.select.pointedStage = 0;
+        return duelUnderWay || game.select.pointedStage == 0 ? game.duel.battle.stage : game.select.pointedStage;
+      },
+  };
+}
+
 }  // namespace
 
 void VisitStatePaths(GameState& game, StatePathVisitor& visit) {
   VisitShellPaths(game, visit);
   VisitProgressPaths(game.select, game.result, visit);
   VisitBoxPaths(game.box, game.boxScreen, visit);
-  VisitBattlePaths(game.duel, game.fx, visit);
+  VisitBattlePaths(game.duel, game.fx, visit, SharedFieldsOf(game));
   // The landscape behind a duel is scenery through and through.
   const StatePathVisitor::Decoration scenery(visit);
   VisitBackgroundPaths(game.bg, visit);

@@ -14,6 +14,7 @@
 #include "platform/platform.h"
 #include "progress/result_screen.h"
 #include "progress/save_file.h"
+#include "progress/stage_intro.h"
 #include "progress/stage_select.h"
 
 namespace zalmoa {
@@ -39,6 +40,7 @@ struct GameState {
   BattleFx fx;          // what the moving effects keep: markers, floating numbers, walkers leaving
 
   StageSelectState select;
+  StageIntroState intro;
   ResultState result;
 };
 

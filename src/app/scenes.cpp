@@ -2,7 +2,7 @@
 
 #include "app/game_state.h"
 #include "app/save_game.h"
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle/rules/rules.h"
 #include "box/skill_box_screen.h"
 #include "progress/result_screen.h"
@@ -44,7 +44,7 @@ void SkillBoxSceneStep(GameState& game, Platform& platform) {
 }
 
 void StageIntroSceneStep(GameState& game, Platform& platform) {
-  if (StageIntroStep(game.duel.battle, game.look, platform)) game.scene = Scene::Battle;
+  if (StageIntroStep(game.intro, game.duel.battle, game.look, platform)) game.scene = Scene::Battle;
 }
 
 void ResultSceneStep(GameState& game, Platform& platform) {
@@ -68,6 +68,8 @@ const std::array<SceneRow, 5> kScenes = {{
 void StartBattle(GameState& game, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck) {
   StartBattle(battleOf(game), frameOf(game), platform, stage, dealtDeck);
   game.box.newMark.fill(0);  // the rewards of the last result are no longer new
+  game.select.pointedStage = 0;  // back on stage select, the portrait is the stage fought
+  game.intro.timer = 0;
   game.scene = Scene::StageIntro;
 }
 

@@ -159,7 +159,7 @@ int slotsEarned(int stage) { return earnedSlotsOf(stage).slots; }
 ResultFrame ResultStep(const ResultRecords& records, const AnimClock& anim, Language language, Platform& platform) {
   const ResultView game{records.result, records.battle, records.select, language};
   ResultFrame frame;
-  int& t = records.battle.phaseTimer;
+  int& t = records.result.timer;
   if (t == 0) ResetTitleLetters(records);
   FlickerTitleLetters(records, platform);
   DrawTitleLetters(game, platform);

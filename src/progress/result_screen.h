@@ -18,18 +18,18 @@ inline constexpr int kRewardSlots = 5;
 struct ResultState {
   std::array<SkillId, kRewardSlots> rewardSlots{};  // 0 in a slot the stage does not earn
   std::array<SkillId, kRewardSlots> rouletteIds{};  // what a slot shows while it still spins
+  int timer = 0;  // the screen's clock: 0 as it opens, 1 in the frame the rewards are drawn
 };
 
 // Slots 1..5 open from stages 1, 4, 7, 10 and 13.
 int slotsEarned(int stage);
 
-// What the result screen works on: its slots, the box the rewards go into, the battle whose stage
-// earned them (its phase timer is the screen's clock) and the title letters it shares with stage
-// select.
+// What the result screen works on: its slots and clock, the box the rewards go into, the battle
+// whose stage earned them and the title letters it shares with stage select.
 struct ResultRecords {
   ResultState& result;
   SkillBox& box;
-  BattleState& battle;
+  const BattleState& battle;
   StageSelectState& select;
 };
 

@@ -107,11 +107,11 @@ void HandOverToBattle(Look& look, Platform& platform) {
 
 }  // namespace
 
-bool StageIntroStep(BattleState& battle, Look& look, Platform& platform) {
-  if (battle.phaseTimer == 0) look.textColour = kGrey;
-  const IntroTick tick = TickIntro(battle.phaseTimer);
+bool StageIntroStep(StageIntroState& intro, const BattleState& battle, Look& look, Platform& platform) {
+  if (intro.timer == 0) look.textColour = kGrey;
+  const IntroTick tick = TickIntro(intro.timer);
   const int t = tick.t;
-  battle.phaseTimer = tick.kept();
+  intro.timer = tick.kept();
   PlayCues(t, platform);
   platform.SetBlend(BlendMode::None, 0);
   ChangeFontAndColour(look, platform, t);

@@ -7,7 +7,7 @@
 
 namespace zalmoa {
 
-// The intro's clock t runs 5, 10, 15 … (in the battle's phaseTimer), one letter every second
+// The intro's clock t runs 5, 10, 15 …, one letter every second
 // frame; the battle begins once t has passed 400, so the intro lasts 81 frames counted from the
 // frame the stage was clicked, and the battle's first frame is the one after.
 inline constexpr int kIntroTimeStep = 5;
@@ -29,8 +29,13 @@ constexpr IntroTick TickIntro(int clock) {
 // The intro is the only screen that writes at sizes other than 12: its phrase and the stage labels
 // are made ready at start-up at every size it uses, so that no intro frame has to rasterise a glyph.
 
-// One frame of the intro, its clock kept in the battle's phase timer. True in the frame it hands
-// over: the battle's first frame is the next.
-bool StageIntroStep(BattleState& battle, Look& look, Platform& platform);
+// The intro's own record: its clock, 0 until its first frame and again once it has handed over.
+struct StageIntroState {
+  int timer = 0;
+};
+
+// One frame of the intro for the duel just set up (whose stage it shows). True in the frame it
+// hands over: the battle's first frame is the next.
+bool StageIntroStep(StageIntroState& intro, const BattleState& battle, Look& look, Platform& platform);
 
 }  // namespace zalmoa

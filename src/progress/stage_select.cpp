@@ -26,10 +26,10 @@ void FindHoveredPlace(StageSelectState& select, const Press& press) {
     if (pointerIn(select, k, press.mouseX, press.mouseY)) select.hoverIcon = k;
 }
 
-// Pointing at a stage shows its opponent; pointing at the box sets 19, which has no portrait.
-void PlaceIcons(StageSelectState& select, Duel& duel, int progress) {
+// Pointing at a stage shows its opponent; pointing at the box shows 19, which has no portrait.
+void PlaceIcons(StageSelectState& select, int progress) {
   for (int k = 0; k <= kBoxPlace; ++k) PlaceIcon(select, k, progress);
-  if (select.hoverIcon >= 1) duel.battle.stage = select.hoverIcon;
+  if (select.hoverIcon >= 1) select.pointedStage = select.hoverIcon;
 }
 
 void DrawIcons(const StageSelectState& select, Platform& platform) {
@@ -60,6 +60,11 @@ void DrawTitleLetters(const StageSelectState& select, Language language, Platfor
     const int tile = kTitleLetterTile + k + select.letterState[static_cast<std::size_t>(k)];
     platform.DrawTile(30 + kTitleSpacing * k, 10, Sheet::C, language == Language::Japanese ? tile : latinTitleTile(tile));
   }
+}
+
+// The stage whose opponent the portrait shows: the one pointed at last, else the duel's.
+int shownStage(const StageSelectState& select, const Duel& duel) {
+  return select.pointedStage != 0 ? select.pointedStage : duel.battle.stage;
 }
 
 }  // namespace
@@ -102,11 +107,11 @@ void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const P
                      Platform& platform) {
   ClearLastBattle(duel);
   FindHoveredPlace(select, press);
-  PlaceIcons(select, duel, progress);
+  PlaceIcons(select, progress);
   DrawIcons(select, platform);
   FlickerTitleLetters(select, platform);
   DrawTitleLetters(select, language, platform);
-  DrawOpponentPortrait(platform, duel.battle.stage);
+  DrawOpponentPortrait(platform, shownStage(select, duel));
 }
 
 StageChoice TakeStageChoice(StageSelectState& select) {

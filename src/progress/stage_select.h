@@ -37,6 +37,9 @@ struct StageSelectState {
     return y;
   }();
   int hoverIcon = 0;    // place under the pointer this frame, 0 none
+  // The place pointed at last (19 for the box, which has no portrait), 0 until the pointer has found
+  // one since a duel began: the portrait then shows the duel's stage.
+  int pointedStage = 0;
   int clickedIcon = 0;  // place clicked this frame, 0 none
   // Flicker offset of each title letter (0, 10 or -40); entry 10 is drawn by lot but never shown.
   std::array<int, kTitleLetters + 1> letterState{};
@@ -56,7 +59,7 @@ void StageSelectPress(StageSelectState& select, const Press& press);
 
 // One frame of the hub: the last battle's marks cleared, the icons placed for progress and drawn,
 // the title letters flickering (the last two in Latin letters in a translation) and the portrait of
-// the stage under the pointer.
+// the stage pointed at last.
 void StageSelectStep(StageSelectState& select, Duel& duel, int progress, const Press& press, Language language,
                      Platform& platform);
 

@@ -75,6 +75,11 @@ class FieldCollector final : public StatePathVisitor {
     const RangeRow* row = RowOf(path);
     Add(path, &value, row ? row->names : nullptr);
   }
+  void Routed(std::string_view path, const FieldOwner& owner) override {
+    const RangeRow* row = RowOf(path);
+    Add(path, nullptr, row ? row->names : nullptr);
+    fields.back().owner = owner;
+  }
 
  protected:
   void EnumField(std::string_view path, void* fourBytes, const ValueNames& names) override {
@@ -83,7 +88,7 @@ class FieldCollector final : public StatePathVisitor {
 
  private:
   void Add(std::string_view path, void* field, const ValueNames* names) {
-    fields.push_back({std::string(path), field, RangeOf(path), names, visitingDecoration()});
+    fields.push_back({std::string(path), field, RangeOf(path), names, visitingDecoration(), {}});
   }
 };
 
@@ -95,12 +100,16 @@ FieldRange RangeOf(std::string_view path) {
 }
 
 int StateField::read() const {
+  if (owner) return owner(FieldAccess::Read);
   int v;
   std::memcpy(&v, field, sizeof v);
   return v;
 }
 
-void StateField::write(int value) const { std::memcpy(field, &value, sizeof value); }
+void StateField::write(int value) const {
+  if (owner) owner(FieldAccess::Write) = value;
+  else std::memcpy(field, &value, sizeof value);
+}
 
 std::vector<StateField> CollectFieldsOf(const std::function<void(StatePathVisitor&)>& walk) {
   FieldCollector collector;

@@ -8,11 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "script/state_paths.h"
 #include "script/value_names.h"
 
 namespace zalmoa {
-
-class StatePathVisitor;
 
 // What a script may set a field to.
 struct FieldRange {
@@ -31,6 +30,7 @@ struct StateField {
   FieldRange range;
   const ValueNames* names;  // null when the field holds plain numbers
   bool decoration;          // scenery: no rule reads it
+  FieldOwner owner;         // set when the field's record changes with the scene: `field` is unused
 
   int read() const;
   void write(int value) const;

@@ -11,4 +11,10 @@ void StatePathVisitor::Indexed(const char* pattern, int index, int& value) {
   Field(name, value);
 }
 
+void StatePathVisitor::RoutedIndexed(const char* pattern, int index, const FieldOwner& owner) {
+  char name[96];
+  std::snprintf(name, sizeof name, pattern, index);
+  Routed(name, owner);
+}
+
 }  // namespace zalmoa

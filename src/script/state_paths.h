@@ -3,12 +3,18 @@
 // it is visited as decoration.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <type_traits>
 
 #include "script/value_names.h"
 
 namespace zalmoa {
+
+// Where a field lives at this moment, for a field whose owner changes with the scene; a write may
+// be taken elsewhere than a read (a script setting the stage on stage select sets the duel's).
+enum class FieldAccess { Read, Write };
+using FieldOwner = std::function<int&(FieldAccess)>;
 
 class StatePathVisitor {
  public:
@@ -24,6 +30,13 @@ class StatePathVisitor {
 
   // "player.row.%d.skill" with index i, for arrays.
   void Indexed(const char* pattern, int index, int& value);
+
+  // A field that more than one record keeps in turn, one name for all of them (the phase timer is
+  // the intro's clock while the intro runs and the duel's in battle): each read and write goes to
+  // the record `owner` names at that moment. A visitor that only looks at the present visits the
+  // present owner.
+  virtual void Routed(std::string_view path, const FieldOwner& owner) { Field(path, owner(FieldAccess::Read)); }
+  void RoutedIndexed(const char* pattern, int index, const FieldOwner& owner);
 
   // The fields visited while one of these lives are decoration: what the player sees, never what
   // decides a duel. A recording's fingerprint leaves them out, so new scenery never breaks one.

@@ -1,6 +1,6 @@
 // Writes through one of the views the battle's draws are given, chosen by the probe's definition:
 // none may compile, as a draw cannot move what it shows. The last probe only reads, and compiles.
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 
 namespace zalmoa {
 

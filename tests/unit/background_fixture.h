@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "background/background.h"
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle_fixture.h"
 
 namespace zalmoa::testing {

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle/rules/rules.h"
 #include "headless_fixture.h"
 #include "column_rows.h"

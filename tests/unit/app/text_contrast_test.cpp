@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle_fixture.h"
 #include "box/skill_box_screen.h"
 #include "platform/canvas.h"

@@ -1,5 +1,5 @@
 // Starting and leaving a battle, and the per-frame upkeep: census, clamps and AP limits.
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle_fixture.h"
 
 namespace zalmoa::testing {

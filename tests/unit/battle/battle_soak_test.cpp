@@ -6,7 +6,7 @@
 // index out of range.
 #include <random>
 
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle_fixture.h"
 
 namespace zalmoa::testing {

@@ -5,7 +5,7 @@
 
 #include <initializer_list>
 
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "headless_fixture.h"
 
 namespace zalmoa::testing {

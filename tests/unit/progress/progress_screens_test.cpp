@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/game_paths.h"
 #include "headless_fixture.h"
 #include "progress/save_file.h"
 
@@ -195,6 +196,39 @@ TEST_F(ProgressRoad, ANewGameWonOnStageOneEndsWithProgressTwoOnDisk) {
   EXPECT_EQ(saved.owned[Salvage], 1);
   EXPECT_EQ(saved.owned[NoSkill], 5);  // the four slots stage 1 does not earn
   EXPECT_EQ(saved.column, NewGameSave().column);
+}
+
+// The screens around a duel count on their own records: pointing at stages, the intro's and the
+// result's clocks leave the duel as the rules left it, while scripts and recordings still read each
+// value under the duel's name.
+TEST_F(ProgressRoad, PointingAtStagesLeavesTheDuelsStage) {
+  game.progress = 18;
+  const std::vector<StateField> fields = CollectStateFields(game);
+  const StateField& stagePath = *FindStateField(fields, "battle.stage");
+  ASSERT_TRUE(run.Run(1));
+  run.platform->SetPointer(100 + 72 * 2, 150);  // stage 3
+  ASSERT_TRUE(run.Run(2));
+  run.platform->SetPointer(600, 460);  // nothing
+  ASSERT_TRUE(run.Run(2));
+  EXPECT_EQ(game.duel.battle.stage, 0);
+  EXPECT_EQ(stagePath.read(), 3);
+}
+
+TEST_F(ProgressRoad, TheIntroAndTheResultLeaveTheDuelsPhaseTimer) {
+  const std::vector<StateField> fields = CollectStateFields(game);
+  const StateField& timerPath = *FindStateField(fields, "battle.phaseTimer");
+  ASSERT_TRUE(run.Run(1));
+  Click(100, 150);  // stage 1; the press frame is the intro's first
+  for (int frame = 1; game.scene == Scene::StageIntro; ++frame) {
+    EXPECT_EQ(game.duel.battle.phaseTimer, 0) << "intro frame " << frame;
+    EXPECT_EQ(timerPath.read(), 5 * frame) << "intro frame " << frame;
+    ASSERT_TRUE(run.Run(1));
+  }
+  game.duel.battle.phaseTimer = 7;  // as a battle might leave it
+  WinStage(1);
+  ASSERT_TRUE(run.Run(3));
+  EXPECT_EQ(game.duel.battle.phaseTimer, 7);
+  EXPECT_EQ(timerPath.read(), 3);
 }
 
 // The icons of the first frame come from the progress read at start-up.

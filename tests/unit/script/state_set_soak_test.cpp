@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/game_paths.h"
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "headless_fixture.h"
 #include "script/state_fields.h"
 

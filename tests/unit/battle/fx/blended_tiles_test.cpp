@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 #include "battle_fixture.h"
 #include "platform/frame_log.h"
 #include "platform/image.h"

@@ -2,7 +2,7 @@
 // scene moves and draws the effects, the background and the screen: the layers that show what the
 // rules before them have just decided, bottom to top (numbered as the screen's layer list numbers
 // them).
-#include "battle/battle.h"
+#include "battle_scene/battle.h"
 
 #include "background/background.h"
 #include "battle/fx/battle_fx.h"

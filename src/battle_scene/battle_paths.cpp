@@ -1,7 +1,7 @@
 // The battle's fields as scenario scripts name them ("battle.phase", "player.row.3.ap").
 #include <cstdio>
 
-#include "battle/battle_paths.h"
+#include "battle_scene/battle_paths.h"
 #include "battle/rules/duel_names.h"
 #include "catalogue/skill_names.h"
 
@@ -36,21 +36,25 @@ void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit) {
 
 }  // namespace
 
-void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit) {
+void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit, const SharedDuelFields& shared) {
   // What the moving effects keep is decoration: a recording's fingerprint leaves it out.
   const auto display = [&visit](std::string_view path, int& value) {
     const StatePathVisitor::Decoration scope(visit);
     visit.Field(path, value);
   };
+  const auto sharedField = [&visit](std::string_view path, const FieldOwner& owner, int& duelField) {
+    if (owner) visit.Routed(path, owner);
+    else visit.Field(path, duelField);
+  };
   BattleState& b = duel.battle;
   visit.Field("battle.phase", b.phase);
-  visit.Field("battle.phaseTimer", b.phaseTimer);
+  sharedField("battle.phaseTimer", shared.phaseTimer, b.phaseTimer);
   visit.Field("battle.openingTimer", b.openingTimer);
   visit.Field("battle.endTimer", b.endTimer);
   visit.Field("battle.turn", b.turn);
   visit.Field("battle.turnOdd", b.turnOdd);
   visit.Field("battle.opponentFirst", b.opponentFirst);
-  visit.Field("battle.stage", b.stage);
+  sharedField("battle.stage", shared.stage, b.stage);
   visit.Field("battle.stageFought", b.stageFought);
   visit.Field("battle.selectedRow", b.selectedRow);
   visit.Field("battle.currentSkill", b.currentSkill);

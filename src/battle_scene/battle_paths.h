@@ -1,0 +1,21 @@
+// The battle's fields as scenario scripts name them ("battle.phase", "player.row.3.ap"); what the
+// moving effects keep is visited as decoration.
+#pragma once
+
+#include "battle/fx/battle_fx.h"
+#include "battle/rules/duel.h"
+#include "script/state_paths.h"
+
+namespace zalmoa {
+
+// The duel's fields that other scenes keep while they run, under the duel's names: the intro and the
+// result screen count on clocks of their own where the duel has its phase timer, and stage select
+// shows the stage pointed at where the duel has its stage. An owner left empty is the duel's field.
+struct SharedDuelFields {
+  FieldOwner phaseTimer;
+  FieldOwner stage;
+};
+
+void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit, const SharedDuelFields& shared = {});
+
+}  // namespace zalmoa
