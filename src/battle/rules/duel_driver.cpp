@@ -106,7 +106,107 @@ DuelOutcome LeaveDecidedBattle(Duel& duel) {
   return decided;
 }
 
+// ---- frames that only run a wait's clocks (SkipQuietFrames)
+
+// What every battle frame puts right, already right: then a frame that only runs a clock leaves
+// everything else as it is.
+bool Settled(const Duel& duel, const DuelPointer& pointer) {
+  const BattleState& b = duel.battle;
+  if (duel.outcome != DuelOutcome::Undecided || b.buttonHeld != 0 || b.flashBeatBy != 0 || b.blockedTimer != 0) return false;
+  if (b.selectedRow < 1 || b.turnOdd != (b.turn % 2 != 0 ? 1 : 0)) return false;
+  if (!takesTargetRow(b.currentSkill) && b.targetRow != 0) return false;
+  if (b.hoverTarget != targetButtonAt(pointer.x, pointer.y)) return false;
+  for (int i = 0; i < kRowCount; ++i) {
+    if (b.mirrorColumn[i] != duel.player.column[i].skill) return false;
+  }
+  for (const Combatant* side : {&duel.player, &duel.opponent}) {
+    if (side->life > side->maxLife || (side->life < 1 && side->life != 0) || (side->maxLife < 1 && side->maxLife != 0)) return false;
+    if (side->snakeTimer != 0 || side->lifelineFalling != 0 || (side->life < 1 && side->holdsNow(Lifeline))) return false;
+    if (side->counted == 0) return false;
+    for (int i = 0; i < kRowCount; ++i) {
+      const CommandSlot& slot = side->column[i];
+      if (side->countedSkills[i] != slot.skill || slot.ap >= 100 || (isPassiveSkill(slot.skill) && slot.ap != 9)) return false;
+    }
+  }
+  if (b.playerFilledRows != kRowCount - duel.player.held[NoSkill]) return false;
+  if (b.phase == BattlePhase::BattleOver) return true;
+  // Outside the end, nobody is down and the player still has a usable row.
+  return duel.player.life >= 1 && duel.opponent.life >= 1 && b.stuckCount < kRowCount;
+}
+
+// How far the shot of a side moves in the coming frame, its phaseTimer still before it.
+int PlayerShotStep(const BattleState& b) { return (b.mashCount >= 1 ? 7 : 14) + (b.currentSkill == Thunder ? 12 : 0); }
+int OpponentShotStep(const BattleState& b) {
+  return (b.currentSkill == Thunder ? 12 : 0) + (b.phaseTimer + 1 > kOpponentShotWaits ? 14 : 0);
+}
+
+// The end of a decided battle: true when the coming frame only counts endTimer on.
+bool EndCountsQuietly(const Duel& duel, int& endTimer) {
+  const auto isDown = [](const Combatant& s) { return s.life < 1; };  // Settled: no Lifeline is left
+  int timer = endTimer;
+  if (isDown(duel.opponent) && ++timer >= kWinEndsAt) return false;
+  for (const bool defeated : {isDown(duel.player), duel.battle.stuckCount >= kRowCount}) {
+    if (defeated && ++timer >= kDefeatEndsAt) return false;
+  }
+  endTimer = timer;
+  return true;
+}
+
+// One frame of a wait, when running the phase's clock is all it would do; false, and nothing
+// changed, when the frame would do more.
+bool TickQuietly(Duel& duel, RuleEnv& env) {
+  BattleState& b = duel.battle;
+  bool anyMark = false;
+  for (const Combatant* side : {&duel.player, &duel.opponent}) {
+    for (const int mark : side->changedRows) anyMark = anyMark || mark != 0;
+  }
+  if (anyMark && b.changedRowsTimer + 1 >= kChangedRowsShowFor) return false;
+  int endTimer = b.endTimer;
+  switch (b.phase) {
+    case BattlePhase::OpponentThinking:
+      if (duel.player.fireSealed != 0 || duel.player.iceSealed != 0 || b.phaseTimer + 1 >= kThinkingEndsAt) return false;
+      ++b.phaseTimer;
+      break;
+    case BattlePhase::OpponentAfterHit:
+      if (b.phaseTimer + 1 >= kOpponentAfterHitEndsAt) return false;
+      StepForecast(duel, env);
+      ++b.phaseTimer;
+      break;
+    case BattlePhase::PlayerAfterHit:
+      if (b.phaseTimer + 1 >= kPlayerAfterHitEndsAt) return false;
+      ++b.phaseTimer;
+      break;
+    case BattlePhase::PlayerAttack:
+      if (b.phaseTimer == 0 || b.shotX + PlayerShotStep(b) > kOpponentPortraitX) return false;
+      b.shotX += PlayerShotStep(b);
+      ++b.phaseTimer;
+      break;
+    case BattlePhase::OpponentCommand:
+      // An attack in flight; its first frame launches it (or dispatches another command).
+      if (b.phaseTimer == 0 || b.shotX - OpponentShotStep(b) < kPlayerPortraitX) return false;
+      StepForecast(duel, env);
+      b.shotX -= OpponentShotStep(b);
+      ++b.phaseTimer;
+      break;
+    case BattlePhase::BattleOver:
+      if (!EndCountsQuietly(duel, endTimer)) return false;
+      b.endTimer = endTimer;
+      break;
+    default:
+      return false;
+  }
+  if (anyMark) ++b.changedRowsTimer;
+  return true;
+}
+
 }  // namespace
+
+int SkipQuietFrames(Duel& duel, RuleEnv& env, const DuelPointer& pointer, int most) {
+  if (most <= 0 || pointer.down || !Settled(duel, pointer)) return 0;
+  int skipped = 0;
+  while (skipped < most && TickQuietly(duel, env)) ++skipped;
+  return skipped;
+}
 
 void RunDuelFrame(Duel& duel, RuleEnv& env, const DuelPointer& pointer, bool inBattle, DuelLatch button,
                   DuelFrameHost& host) {

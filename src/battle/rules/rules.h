@@ -47,6 +47,8 @@ void LimitAp(Duel& duel);
 bool isPassiveSkill(SkillId skill);
 
 // ---- turn flow (phases_turn.cpp)
+// Changed-row marks show for this many frames, counted from the first of them.
+inline constexpr int kChangedRowsShowFor = 26;
 void StepPlayerTurnEnd(Duel& duel);
 void StepPlayerStalemateCheck(Duel& duel);
 void StepChangedRowsTimer(Duel& duel);
@@ -119,6 +121,7 @@ struct BattlePointer {
 // last click sound was played for, so a held press clicks once per change.
 void SamplePressForBattle(Duel& duel, RuleEnv& env, const BattlePointer& press, int& lastClick);
 void UpdateHoverTarget(Duel& duel, int mouseX, int mouseY);
+TargetButton targetButtonAt(int mouseX, int mouseY);
 // The button was released: a held press ends.
 void ReleaseButton(Duel& duel);
 
@@ -129,6 +132,9 @@ void StepBlockedTurnPass(Duel& duel);
 void DispatchOpponentNonAttack(Duel& duel);
 void StepFlashBeatPauses(Duel& duel);
 void StepLantern(Duel& duel, RuleEnv& env, BattlePhase phase, BattlePhase next);
+// The pauses after either side's hit end on these frames.
+inline constexpr int kPlayerAfterHitEndsAt = 6;
+inline constexpr int kOpponentAfterHitEndsAt = 51;
 void StepPlayerAfterHitTimer(Duel& duel);
 // The opponent chooses its command on this frame of its thinking; a player left with nothing usable
 // waits as long before the turn passes by itself.
