@@ -62,8 +62,11 @@ class RulesHost final : public DuelFrameHost {
   // The frames the hand rests through, the button up and the pointer where the last frame had it,
   // that only run a wait's clocks: played at once (SkipQuietFrames), at most `most`.
   long SkipRestingFrames(const PointerStep& step, long most) {
-    if (!skipQuiet_ || !rested_ || scene_ != Scene::Battle || step.down || step.x != pointer_.x || step.y != pointer_.y) return 0;
-    return SkipQuietFrames(duel_, env_, pointer_, static_cast<int>(std::min<long>(most, kBattleFrameLimit)));
+    if (!skipQuiet_ || !rested_ || step.down || step.x != pointer_.x || step.y != pointer_.y) return 0;
+    const int frames = static_cast<int>(std::min<long>(most, kBattleFrameLimit));
+    if (scene_ == Scene::Battle) return SkipQuietFrames(duel_, env_, pointer_, frames);
+    if (scene_ == Scene::StageIntro) return SkipIntroFrames(frames);
+    return 0;
   }
 
   void SkipQuiet(bool on) { skipQuiet_ = on; }
@@ -114,6 +117,17 @@ class RulesHost final : public DuelFrameHost {
     if (!clicked_) return;
     StartDuel(duel_, env_, stage_, DealDeck(stage_, progress_, env_));
     scene_ = Scene::StageIntro;
+  }
+
+  // The intro's frames before the one that hands over only run its clock.
+  int SkipIntroFrames(int most) {
+    if (!DuelBookkeepingDone(duel_)) return 0;
+    int n = 0;
+    for (IntroTick tick = TickIntro(duel_.battle.phaseTimer); n < most && !tick.handsOver; tick = TickIntro(tick.kept())) {
+      duel_.battle.phaseTimer = tick.kept();
+      ++n;
+    }
+    return n;
   }
 
   // The intro's clock is the battle's phase timer, as in the game.

@@ -3,16 +3,6 @@
 
 namespace zalmoa {
 
-bool isPassiveSkill(SkillId skill) {
-  switch (skill) {
-    case NullPhysical: case NullFire: case NullIce: case NullElectric: case NullWind:
-    case NullLight: case NullDark: case TrojanHorse: case NullMagic:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The census counts only when a row's skill has changed since the last one: the column changes a
 // few times a turn, the census runs three times a frame.
 void TakeCensus(Combatant& side) {

@@ -83,4 +83,8 @@ DuelOutcome StepBattle(Duel& duel, RuleEnv& env, const DuelPointer& pointer, Due
 // left. Stops before any frame that would do more, and plays none where it is not sure.
 int SkipQuietFrames(Duel& duel, RuleEnv& env, const DuelPointer& pointer, int most);
 
+// Whether step 1, the bookkeeping of every frame in every scene, has nothing left to change: then a
+// frame of a scene that leaves the duel alone, with the button up, changes nothing of it.
+bool DuelBookkeepingDone(const Duel& duel);
+
 }  // namespace zalmoa

@@ -7,7 +7,6 @@
 namespace zalmoa {
 namespace {
 
-constexpr int kOpponentMoonlightEndsAt = 29;
 constexpr int kOpponentMagesHeartEndsAt = 20;
 constexpr int kSacrificeAt = 4;  // ElixirOfOblivion and BulletOfOblivion give up a row
 constexpr int kOpponentElixirEndsAt = 50;

@@ -7,7 +7,6 @@
 namespace zalmoa {
 namespace {
 
-constexpr int kPlayerMoonlightEndsAt = 30;
 constexpr int kMagesHeartEndsAt = 47;
 constexpr int kLanternEndsAt = 50;
 constexpr int kFlashBeatEndsAt = 21;  // either side's pause after FlashBeat's destruction
