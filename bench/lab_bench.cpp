@@ -1,6 +1,7 @@
 // The deck lab's speed: whole battles of the new-game column against stage 1, played by the
 // opponent policy, reported as battles per second of one core — by the rules alone, as the lab plays
-// them, and through the whole game with its draw log, as an exported battle replays.
+// them (the quiet frames played at once), by the rules alone frame by frame, and through the whole
+// game with its draw log, as an exported battle replays.
 #include <benchmark/benchmark.h>
 
 #include "app/whole_game_battles.h"
@@ -23,7 +24,14 @@ void BM_LabBattle(benchmark::State& state) {
   state.SetItemsProcessed(index);  // items per second: battles per second
   state.counters["frames/battle"] = static_cast<double>(frames) / static_cast<double>(index);
 }
+// The same battles by the rules alone, every frame played one by one: what the skipped quiet
+// frames save.
+struct EveryFrameSimulator : RulesSimulator {
+  EveryFrameSimulator() : RulesSimulator(Pace::EveryFrame) {}
+};
+
 BENCHMARK(BM_LabBattle<RulesSimulator>)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LabBattle<EveryFrameSimulator>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LabBattle<FrameSimulator>)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,10 @@ endforeach()
 add_executable(zalmoa ${ZALMOA_WEB_SOURCES})
 set_target_properties(zalmoa PROPERTIES SUFFIX ".js")
 target_include_directories(zalmoa PRIVATE src)
+# The drawing loops written for SSE2 compile to the browser's 128-bit SIMD, and the compiler may use
+# it everywhere else: the same arithmetic, so the same pixels, in fewer instructions.
+target_compile_options(zalmoa PRIVATE -msimd128 -msse2)
+target_link_options(zalmoa PRIVATE -msimd128)
 # Asyncify lets start-up wait for each file and paint its loading bar without changing the game.
 target_link_options(zalmoa PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536

@@ -116,6 +116,8 @@ class ScenarioRunner final : public ScriptPlayer {
     for (int i = 0; i < count && !ended_; ++i) {
       platform_.SetEscape(escapeNextFrame_);
       escapeNextFrame_ = false;
+      // Only the last frame's draws can be read (by a check, a picture or a dump of the draws).
+      platform_.KeepDraws(i == count - 1);
       ended_ = !RunFrame(*game_, platform_);
       platform_.SetEscape(false);
       if (!platform_.randomError().empty()) {

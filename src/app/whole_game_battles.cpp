@@ -44,6 +44,7 @@ struct FrameSimulator::Impl {
     fresh->saveFiles = PrepareSaveFiles(scratch);
     fresh->saveFiles.writable = false;
     if (!StartUp(*fresh, *platform)) throw std::runtime_error("the headless game could not start");
+    platform->KeepDraws(false);  // nobody looks at the battles' pictures
     refused.reserve(64);
   }
   ~Impl() {

@@ -1,6 +1,9 @@
 #include "lab/frame_simulator.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "battle/rules/duel_driver.h"
@@ -37,6 +40,7 @@ class RulesHost final : public DuelFrameHost {
     pointer_ = DuelPointer{};
     latch_ = lastClick_ = 0;
     clicked_ = false;
+    rested_ = false;
   }
 
   PointerStep IconOf(int stage) const {
@@ -50,8 +54,34 @@ class RulesHost final : public DuelFrameHost {
     pointer_.down = step.down;
     clicked_ = false;
     RunDuelFrame(duel_, env_, pointer_, scene_ == Scene::Battle, DuelLatch{latch_, lastClick_}, *this);
+    rested_ = !step.down && pointer_.x == step.x && pointer_.y == step.y;
     pointer_.x = step.x;
     pointer_.y = step.y;
+  }
+
+  // The frames the hand rests through, the button up and the pointer where the last frame had it,
+  // that only run a wait's clocks: played at once (SkipQuietFrames), at most `most`.
+  long SkipRestingFrames(const PointerStep& step, long most) {
+    if (!skipQuiet_ || !rested_ || step.down || step.x != pointer_.x || step.y != pointer_.y) return 0;
+    const int frames = static_cast<int>(std::min<long>(most, kBattleFrameLimit));
+    if (scene_ == Scene::Battle) return SkipQuietFrames(duel_, env_, pointer_, frames);
+    if (scene_ == Scene::StageIntro) return SkipIntroFrames(frames);
+    return 0;
+  }
+
+  void SkipQuiet(bool on) { skipQuiet_ = on; }
+  // What the battle left: the duel and the rule stream's next draw, without drawing it.
+  std::uint64_t Digest() const {
+    static_assert(std::has_unique_object_representations_v<Duel>, "a duel is its bytes: no padding");
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](const void* bytes, std::size_t size) {
+      for (std::size_t i = 0; i < size; ++i) hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ull;
+    };
+    mix(&duel_, sizeof duel_);
+    RandomStream next = env_.stream;
+    const std::uint64_t draw = next.Next();
+    mix(&draw, sizeof draw);
+    return hash;
   }
 
   Scene scene() const { return scene_; }
@@ -89,6 +119,17 @@ class RulesHost final : public DuelFrameHost {
     scene_ = Scene::StageIntro;
   }
 
+  // The intro's frames before the one that hands over only run its clock.
+  int SkipIntroFrames(int most) {
+    if (!DuelBookkeepingDone(duel_)) return 0;
+    int n = 0;
+    for (IntroTick tick = TickIntro(duel_.battle.phaseTimer); n < most && !tick.handsOver; tick = TickIntro(tick.kept())) {
+      duel_.battle.phaseTimer = tick.kept();
+      ++n;
+    }
+    return n;
+  }
+
   // The intro's clock is the battle's phase timer, as in the game.
   void StepIntro() {
     const IntroTick tick = TickIntro(duel_.battle.phaseTimer);
@@ -103,6 +144,8 @@ class RulesHost final : public DuelFrameHost {
   DuelPointer pointer_;
   int latch_ = 0, lastClick_ = 0;
   bool clicked_ = false;
+  bool rested_ = false;  // the last frame ran with the button up and the pointer where it is now
+  bool skipQuiet_ = true;
 };
 
 }  // namespace
@@ -114,13 +157,17 @@ struct RulesSimulator::Impl {
   Impl() { refused.reserve(64); }
 };
 
-RulesSimulator::RulesSimulator() : impl_(std::make_unique<Impl>()) {}
+RulesSimulator::RulesSimulator(Pace pace) : impl_(std::make_unique<Impl>()) {
+  impl_->host.SkipQuiet(pace == Pace::SkipQuietFrames);
+}
 RulesSimulator::~RulesSimulator() = default;
 
 LabBattleResult RulesSimulator::Play(const LabBattleSetup& setup) {
   impl_->host.Begin(setup);
   return PlayWithHand(impl_->host, setup, impl_->policy, impl_->refused);
 }
+
+std::uint64_t RulesSimulator::LastBattleDigest() const { return impl_->host.Digest(); }
 
 MakeBattlePlayer RulesSimulatorPlayers() {
   return [] {

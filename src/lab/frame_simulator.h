@@ -3,6 +3,7 @@
 // through the same hand in both (lab_hand.h).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,12 +15,17 @@ namespace zalmoa::lab {
 // its frame order, the same hand. What the lab plays; the whole game is for exporting a battle.
 class RulesSimulator {
  public:
-  RulesSimulator();
+  // Whether the frames that only run a wait's clocks are played at once (the same battle, faster)
+  // or one by one, as the game plays them.
+  enum class Pace { SkipQuietFrames, EveryFrame };
+  explicit RulesSimulator(Pace pace = Pace::SkipQuietFrames);
   ~RulesSimulator();
   RulesSimulator(const RulesSimulator&) = delete;
   RulesSimulator& operator=(const RulesSimulator&) = delete;
 
   LabBattleResult Play(const LabBattleSetup& setup);
+  // A digest of what the last battle left: the whole duel and the rule stream's position.
+  std::uint64_t LastBattleDigest() const;
 
  private:
   struct Impl;

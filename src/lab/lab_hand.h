@@ -2,6 +2,7 @@
 // any battle host (the rules alone, or the whole game for an exported battle).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -49,6 +50,13 @@ inline int PlanPresses(const Duel& duel, const PlayerCommand& c, std::array<Poin
   plan[n++] = {bx, by, true};
   plan[n++] = {bx, by, false};
   return n;
+}
+
+// While the player's StatueThrow flies, the hand mashes the button.
+template <class Host>
+bool mashing(const Host& host) {
+  const Duel& duel = host.duel();
+  return host.scene() == Scene::Battle && duel.battle.phase == BattlePhase::PlayerAttack && duel.battle.mashCount >= 1;
 }
 
 // The lab's hand on a battle host: clicks the stage, then gives the policy's commands press by
@@ -111,9 +119,19 @@ LabBattleResult PlayWithHand(Host& host, const LabBattleSetup& setup, PlayerPoli
       continue;
     }
     idle.down = false;
-    if (host.scene() == Scene::Battle && duel.battle.phase == BattlePhase::PlayerAttack && duel.battle.mashCount >= 1)
-      idle.down = mashTick++ % kMashPeriod == 0;
+    if (mashing(host)) idle.down = mashTick++ % kMashPeriod == 0;
     frame(idle);
+    // A host that draws nothing may play the frames the hand rests through at once: as many as come
+    // before the frame limit and, while StatueThrow is mashed, before the next press.
+    if constexpr (requires { host.SkipRestingFrames(idle, 0L); }) {
+      if (idle.down) continue;
+      const bool mashingOn = mashing(host);
+      long most = kBattleFrameLimit - result.frames;
+      if (mashingOn) most = std::min(most, (kMashPeriod - mashTick % kMashPeriod) % kMashPeriod);
+      const long skipped = host.SkipRestingFrames(idle, most);
+      result.frames += skipped;
+      if (mashingOn) mashTick += skipped;
+    }
   }
   result.finished = host.scene() == Scene::Result || host.scene() == Scene::StageSelect;
   result.won = host.scene() == Scene::Result;

@@ -12,6 +12,7 @@ void FrameLog::Reset() {
 }
 
 void FrameLog::Add(const DrawOp& op) {
+  if (!keepDraws_) return;
   if (count_ == kMaxOps) {
     overflowed_ = true;
     return;
@@ -20,6 +21,7 @@ void FrameLog::Add(const DrawOp& op) {
 }
 
 void FrameLog::AddText(DrawOp op, std::string_view text) {
+  if (!keepDraws_) return;
   if (textBytes_ + text.size() > kMaxTextBytes) {
     overflowed_ = true;
     return;

@@ -33,6 +33,8 @@ class FrameLog {
   static constexpr int kMaxSounds = 64;
 
   void Reset();
+  // While draws are not kept, only the sounds are: for frames whose picture and draws nobody reads.
+  void KeepDraws(bool keep) { keepDraws_ = keep; }
   void Add(const DrawOp& op);
   void AddText(DrawOp op, std::string_view text);
   void AddSound(Sound sound);
@@ -54,6 +56,7 @@ class FrameLog {
   std::uint32_t textBytes_ = 0;
   int soundCount_ = 0;
   bool overflowed_ = false;
+  bool keepDraws_ = true;
 };
 
 }  // namespace zalmoa

@@ -46,15 +46,22 @@ class DuelRunner final : public DuelFrameHost {
   }
 
   const Duel& duel() const { return duel_; }
+  const SeededRules& env() const { return env_; }
   DuelOutcome decided() const { return decided_; }
   int commandsGiven() const { return commands_; }
+  // The pointer the next frame reads, and whether the last frame read it too, with the button up.
+  DuelPointer pointer() const { return DuelPointer{mouseX_, mouseY_, buttonDown_}; }
+  bool rested() const { return rested_; }
 
- private:
   // The duel's frame with the battle as the only scene; the pointer is read last.
   void Frame() {
-    RunDuelFrame(duel_, env_, DuelPointer{mouseX_, mouseY_, buttonDown_}, true, DuelLatch{latch_, lastClick_}, *this);
+    const DuelPointer read = pointer();
+    RunDuelFrame(duel_, env_, read, true, DuelLatch{latch_, lastClick_}, *this);
     DecideNextInput();
+    rested_ = !read.down && !buttonDown_ && read.x == mouseX_ && read.y == mouseY_;
   }
+
+ private:
   void StepScenes() override {
     NoPainter nothingDrawn;
     decided_ = StepBattle(duel_, env_, DuelPointer{mouseX_, mouseY_, buttonDown_}, nothingDrawn);
@@ -116,6 +123,7 @@ class DuelRunner final : public DuelFrameHost {
   SeededRules env_;
   int mouseX_ = 0, mouseY_ = 0;
   bool buttonDown_ = false;
+  bool rested_ = false;
   int latch_ = 0, lastClick_ = 0;
   DuelOutcome decided_ = DuelOutcome::Undecided;
   int step_ = 0, row_ = 0, commands_ = 0;

@@ -187,6 +187,8 @@ const tests = {
         await browser.mouse("mouseReleased", ...at(x, y));
       };
       writeFileSync(join(work, "page-stage-select.png"), await browser.screenshot());
+      // The music is decoded once play has begun; the stage select's track starts when it is ready.
+      await browser.waitFor("zalmoa.audio.tracks.filter(Boolean).length === 2 && zalmoa.audio.playing !== null", 10000);
       const audio = await browser.evaluate(`(() => {
         const a = zalmoa.audio;
         const started = [];

@@ -3,17 +3,14 @@
 
 namespace zalmoa {
 
-bool isPassiveSkill(SkillId skill) {
-  switch (skill) {
-    case NullPhysical: case NullFire: case NullIce: case NullElectric: case NullWind:
-    case NullLight: case NullDark: case TrojanHorse: case NullMagic:
-      return true;
-    default:
-      return false;
-  }
-}
-
+// The census counts only when a row's skill has changed since the last one: the column changes a
+// few times a turn, the census runs three times a frame.
 void TakeCensus(Combatant& side) {
+  bool same = side.counted != 0;
+  for (int r = 0; r < kRowCount && same; ++r) same = side.countedSkills[r] == side.column[r].skill;
+  if (same) return;
+  for (int r = 0; r < kRowCount; ++r) side.countedSkills[r] = side.column[r].skill;
+  side.counted = 1;
   side.held.fill(0);
   side.elementCount.fill(0);
   for (const CommandSlot& slot : side.column) {

@@ -127,6 +127,9 @@ struct Combatant {
   // Census, retaken at fixed points of every battle frame from this side's own column.
   std::array<int, kSkillIndexCount> held{};        // rows holding each skill
   std::array<int, kElementCount> elementCount{};   // rows holding a skill of each element
+  // The skills the census above was counted from: a census of the same skills counts nothing again.
+  std::array<SkillId, kRowCount> countedSkills{};
+  int counted = 0;  // 1 once a census has been taken
 
   bool has(SkillId skill) const { return skill >= 0 && skill < kSkillIndexCount && held[skill] > 0; }
   // Whether a row holds the skill right now, whatever the census last counted: for rules decided

@@ -73,4 +73,18 @@ class NoPainter final : public DuelPainter {};
 // is undecided again with the player's column as arranged; Undecided while it goes on.
 DuelOutcome StepBattle(Duel& duel, RuleEnv& env, const DuelPointer& pointer, DuelPainter& painter);
 
+// For a host that draws nothing (the lab): plays at once the frames that follow, at most `most`,
+// while each of them would only run the clocks of a wait (the opponent's thinking, a shot in
+// flight, the pause after a hit, the end of a decided battle) and re-roll the forecast's random
+// power, and returns how many it played. The battle must be in its scene with the button up and
+// the pointer resting at `pointer` since the last frame, which ran with it there. Each skipped
+// frame draws from the rule stream exactly as the frame would, so the duel and the stream end as
+// the same frames played one by one leave them; only the marks for the moving effects are not
+// left. Stops before any frame that would do more, and plays none where it is not sure.
+int SkipQuietFrames(Duel& duel, RuleEnv& env, const DuelPointer& pointer, int most);
+
+// Whether step 1, the bookkeeping of every frame in every scene, has nothing left to change: then a
+// frame of a scene that leaves the duel alone, with the button up, changes nothing of it.
+bool DuelBookkeepingDone(const Duel& duel);
+
 }  // namespace zalmoa

@@ -7,12 +7,10 @@
 namespace zalmoa {
 namespace {
 
-constexpr int kOpponentMoonlightEndsAt = 29;
 constexpr int kOpponentMagesHeartEndsAt = 20;
 constexpr int kSacrificeAt = 4;  // ElixirOfOblivion and BulletOfOblivion give up a row
 constexpr int kOpponentElixirEndsAt = 50;
 constexpr int kOpponentBulletEndsAt = 5;
-constexpr int kOpponentAfterHitEndsAt = 51;
 
 bool firstFrame(BattleState& b) { return b.phaseTimer++ == 0; }
 

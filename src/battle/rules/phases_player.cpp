@@ -7,10 +7,8 @@
 namespace zalmoa {
 namespace {
 
-constexpr int kPlayerMoonlightEndsAt = 30;
 constexpr int kMagesHeartEndsAt = 47;
 constexpr int kLanternEndsAt = 50;
-constexpr int kPlayerAfterHitEndsAt = 6;
 constexpr int kFlashBeatEndsAt = 21;  // either side's pause after FlashBeat's destruction
 constexpr int kFieldStrikesAt = 30;
 

@@ -8,8 +8,6 @@
 namespace zalmoa {
 namespace {
 
-constexpr int kCoinTossAt = 11;
-constexpr int kChangedRowsShowFor = 26;
 
 // A cancelled hit's mark stays on the defender until the attacker's next turn begins. The icons
 // over the portraits are the effects' own: told of every turn start, they also take down those a

@@ -49,12 +49,14 @@ void SamplePressForBattle(Duel& duel, RuleEnv& env, const BattlePointer& press, 
 
 void ReleaseButton(Duel& duel) { duel.battle.buttonHeld = 0; }
 
-void UpdateHoverTarget(Duel& duel, int mouseX, int mouseY) {
-  BattleState& b = duel.battle;
-  b.hoverTarget = TargetButton::None;
-  if (strictlyInside(mouseX, mouseY, kPlayerPortraitX, kPortraitY)) b.hoverTarget = TargetButton::Self;
-  if (strictlyInside(mouseX, mouseY, kOpponentPortraitX, kPortraitY)) b.hoverTarget = TargetButton::Opponent;
-  if (strictlyInside(mouseX, mouseY, kFieldCornerX, kFieldCornerY)) b.hoverTarget = TargetButton::Field;
+TargetButton targetButtonAt(int mouseX, int mouseY) {
+  TargetButton over = TargetButton::None;
+  if (strictlyInside(mouseX, mouseY, kPlayerPortraitX, kPortraitY)) over = TargetButton::Self;
+  if (strictlyInside(mouseX, mouseY, kOpponentPortraitX, kPortraitY)) over = TargetButton::Opponent;
+  if (strictlyInside(mouseX, mouseY, kFieldCornerX, kFieldCornerY)) over = TargetButton::Field;
+  return over;
 }
+
+void UpdateHoverTarget(Duel& duel, int mouseX, int mouseY) { duel.battle.hoverTarget = targetButtonAt(mouseX, mouseY); }
 
 }  // namespace zalmoa

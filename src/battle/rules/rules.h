@@ -44,9 +44,20 @@ void TakeCensus(Combatant& side);
 void TakeBattleCensus(Duel& duel);  // both sides and playerFilledRows
 void KeepPassiveRowsAtNine(Duel& duel);
 void LimitAp(Duel& duel);
-bool isPassiveSkill(SkillId skill);
+// An auto ability that only guards: it never spends AP.
+constexpr bool isPassiveSkill(SkillId skill) {
+  switch (skill) {
+    case NullPhysical: case NullFire: case NullIce: case NullElectric: case NullWind:
+    case NullLight: case NullDark: case TrojanHorse: case NullMagic:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // ---- turn flow (phases_turn.cpp)
+// Changed-row marks show for this many frames, counted from the first of them.
+inline constexpr int kChangedRowsShowFor = 26;
 void StepPlayerTurnEnd(Duel& duel);
 void StepPlayerStalemateCheck(Duel& duel);
 void StepChangedRowsTimer(Duel& duel);
@@ -55,6 +66,8 @@ void StepOpponentTurnEnd(Duel& duel);
 void StepUpkeep(Duel& duel, Side side);
 void StepManaStone(Duel& duel, RuleEnv& env, Side side);
 void StepTrojan(Duel& duel, RuleEnv& env, Side side);
+// The coin toss falls on this frame of the opening.
+inline constexpr int kCoinTossAt = 11;
 void StepOpening(Duel& duel, RuleEnv& env);
 void StepLifelineRevival(Duel& duel, RuleEnv& env);
 // A decided battle stays in BattleOver until endTimer reaches these, then sets duel.outcome.
@@ -119,6 +132,7 @@ struct BattlePointer {
 // last click sound was played for, so a held press clicks once per change.
 void SamplePressForBattle(Duel& duel, RuleEnv& env, const BattlePointer& press, int& lastClick);
 void UpdateHoverTarget(Duel& duel, int mouseX, int mouseY);
+TargetButton targetButtonAt(int mouseX, int mouseY);
 // The button was released: a held press ends.
 void ReleaseButton(Duel& duel);
 
@@ -129,6 +143,11 @@ void StepBlockedTurnPass(Duel& duel);
 void DispatchOpponentNonAttack(Duel& duel);
 void StepFlashBeatPauses(Duel& duel);
 void StepLantern(Duel& duel, RuleEnv& env, BattlePhase phase, BattlePhase next);
+// The pauses after either side's hit, and either side's Moonlight, end on these frames.
+inline constexpr int kPlayerAfterHitEndsAt = 6;
+inline constexpr int kOpponentAfterHitEndsAt = 51;
+inline constexpr int kPlayerMoonlightEndsAt = 30;
+inline constexpr int kOpponentMoonlightEndsAt = 29;
 void StepPlayerAfterHitTimer(Duel& duel);
 // The opponent chooses its command on this frame of its thinking; a player left with nothing usable
 // waits as long before the turn passes by itself.

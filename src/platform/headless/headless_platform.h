@@ -53,8 +53,10 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   // catching, once the run has cleaned up.
   static void EndByStopSignal();
 
-  // The frame as the game drew it; its picture is made only when asked for.
+  // The frame as the game drew it; its picture is made only when asked for. Frames drawn while
+  // draws are not kept leave only their sounds in the log: their picture cannot be made.
   const FrameLog& frameLog() const { return video_.frameLog(); }
+  void KeepDraws(bool keep) { video_.frameLog().KeepDraws(keep); }
   void RenderFrame() { video_.RenderFrame(); }
   const Canvas& canvas() const { return video_.canvas(); }
   bool WritePng(int fd, std::string& why) { return video_.WritePng(fd, why); }

@@ -252,6 +252,8 @@ class ZalmoaWeb {
     this.started = false;
     this.onStarted = null;  // called once start-up has loaded everything and play begins
     this.pack = null;       // assets/pack.json: how each file is stored
+    this.unpacking = new Map();  // name → a file the pack names, fetched and unpacked ahead of the game
+    this.musicToDecode = [];   // tracks fetched at start-up, decoded once play has begun
     this.saveRefused = false;
     this.live = { x: 0, y: 0, down: false, pressSeen: false, escapeHeld: false, escapeSeen: false };
     this.taken = { x: 0, y: 0 };  // the pointer as the last frame took it
@@ -341,6 +343,7 @@ class ZalmoaWeb {
     if (!this.started) {
       // The first frame of play: start-up has fetched every file.
       this.started = true;
+      this.decodeMusicLater();
       if (this.onStarted) this.onStarted();
     }
     if (this.testMode) return this.test.takeInput();
@@ -374,19 +377,38 @@ class ZalmoaWeb {
   nextTestStep() { return this.test.nextStep(); }
 
   // A file of the game's assets as the game knows it (a.bmp, hit06.wav, glyphs.atlas), from the way
-  // assets/pack.json says it is stored; a file the pack does not name is fetched as it is.
+  // assets/pack.json says it is stored; a file the pack does not name is fetched as it is. Start-up
+  // asks for the files one after another; once the pack is read, every file it names is already
+  // on its way and being unpacked.
   async unpackAsset(name) {
-    this.pack ??= fetch("assets/pack.json").then((r) => (r.ok ? r.json() : {})).catch(() => ({}));
-    const entry = (await this.pack)?.[name];
-    const packed = entry !== undefined;
-    if (packed && (typeof entry?.file !== "string" || !Number.isInteger(entry.size) || entry.size < 0 ||
-      entry.size > ZALMOA_ASSET_LIMIT)) {
+    this.pack ??= fetch("assets/pack.json").then((r) => (r.ok ? r.json() : {})).catch(() => ({})).then((pack) => {
+      for (const [wanted, entry] of Object.entries(pack ?? {})) {
+        const unpacking = this.unpackEntry(entry);
+        unpacking.catch(() => {});  // a failure is reported when the game asks for the file
+        this.unpacking.set(wanted, unpacking);
+      }
+      return pack;
+    });
+    const pack = await this.pack;
+    const early = this.unpacking.get(name);
+    this.unpacking.delete(name);
+    if (early) return early;
+    const entry = pack?.[name];
+    if (entry !== undefined) return this.unpackEntry(entry);
+    const response = await fetch(`assets/${encodeURIComponent(name)}`);
+    if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
+    return new Uint8Array(await response.arrayBuffer());
+  }
+
+  // A file as the pack stores it, fetched and unpacked.
+  async unpackEntry(entry) {
+    if (typeof entry?.file !== "string" || !Number.isInteger(entry.size) || entry.size < 0 ||
+      entry.size > ZALMOA_ASSET_LIMIT) {
       throw new Error("assets/pack.json describes it wrongly");
     }
-    const response = await fetch(`assets/${encodeURIComponent(packed ? entry.file : name)}`);
+    const response = await fetch(`assets/${encodeURIComponent(entry.file)}`);
     if (!response.ok) throw new Error(`${response.status} ${response.statusText}`);
     const bytes = new Uint8Array(await response.arrayBuffer());
-    if (!packed) return bytes;
     const file = entry.file;
     let unpacked;
     if (file.endsWith(".webp")) unpacked = await zalmoaPictureToBmp(bytes, entry.size);
@@ -399,13 +421,20 @@ class ZalmoaWeb {
   async fetchAsset(name, kind, index) {
     try {
       const bytes = await this.unpackAsset(name);
-      // Decoding takes the buffer over, so the browser gets a copy.
-      if (kind !== 0) await this.audio.decode(kind, index, bytes.slice().buffer);
+      // Decoding takes the buffer over, so the browser gets a copy. The music of start-up is decoded
+      // once play has begun: a track asked for before then starts when it is ready.
+      if (kind === 2 && !this.started) this.musicToDecode.push([index, bytes.slice().buffer]);
+      else if (kind !== 0) await this.audio.decode(kind, index, bytes.slice().buffer);
       return bytes;
     } catch (e) {
       this.report(`cannot load assets/${name}: ${e.message}`);
       return null;
     }
+  }
+
+  decodeMusicLater() {
+    for (const [index, buffer] of this.musicToDecode) this.audio.decode(2, index, buffer);
+    this.musicToDecode = [];
   }
 
   storedSave() {

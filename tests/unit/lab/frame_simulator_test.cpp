@@ -13,6 +13,8 @@
 
 #include "../headless_fixture.h"
 #include "app/whole_game_battles.h"
+#include "catalogue/opponent_roster.h"
+#include "lab/lab_column.h"
 #include "lab/lab_runner.h"
 #include "lab/lab_stats.h"
 #include "lab/lab_suggest.h"
@@ -54,6 +56,43 @@ TEST(RulesSimulator, PlaysTheVeryBattleTheWholeGamePlays) {
       }
     }
   }
+}
+
+// The lab skips the frames that only run a wait's clocks. Over thousands of battles on every stage,
+// with columns that reach the marks, the Lifeline, SnakeHeart, the walkers, Thunder's repeats and
+// the StatueThrow mash, it must end each battle exactly as playing every frame does: the same
+// result, the same duel to the last field, the rule stream at the same draw.
+TEST(RulesSimulator, SkippingTheQuietFramesEndsEveryBattleAsPlayingEachFrameDoes) {
+  const Column kColumns[] = {
+      kNewGame,
+      {MagesHeart, ElixirOfOblivion, BulletOfOblivion, Shuffle, Lantern, Salvage, Matryoshka, Dispel, StatueThrow, Inferno},
+      {StatueThrow, Thunder, Lifeline, SnakeHeart, TrojanHorse, ManaStone, FlashBeat, LifeDrain, CoralCrown, StarPiece},
+  };
+  RulesSimulator skipping;
+  RulesSimulator everyFrame(RulesSimulator::Pace::EveryFrame);
+  long battles = 0, frames = 0;
+  for (const Column& column : kColumns) {
+    for (const LabPolicy policy : {LabPolicy::Opponent, LabPolicy::Random}) {
+      for (int stage = 1; stage <= kStageCount; ++stage) {
+        for (const LabBattleSetup& setup : Setups(column, stage, 20, policy, 11)) {
+          SCOPED_TRACE(::testing::Message() << "stage " << stage << " seed " << setup.seed << " column " << FormatColumn(column));
+          const LabBattleResult a = everyFrame.Play(setup);
+          const LabBattleResult b = skipping.Play(setup);
+          ASSERT_EQ(a.frames, b.frames);
+          ASSERT_EQ(a.finished, b.finished);
+          ASSERT_EQ(a.won, b.won);
+          ASSERT_EQ(a.turns, b.turns);
+          ASSERT_EQ(a.skillUses, b.skillUses);
+          ASSERT_EQ(a.refusedCommands, b.refusedCommands);
+          ASSERT_EQ(everyFrame.LastBattleDigest(), skipping.LastBattleDigest());
+          ++battles;
+          frames += a.frames;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(battles, 3 * 2 * kStageCount * 20);
+  EXPECT_GT(frames, battles * 500);  // whole battles, not refused clicks
 }
 
 TEST(FrameSimulator, OneAndTwoThreadsPlayTheSameBattles) {
