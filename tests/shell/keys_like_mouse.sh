@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Keys play as the mouse does: a game played with keys alone and its twin played with the mouse
-# reach the same rule fingerprint at each "# same:" line of the two scripts.
+# Keys and the pad play as the mouse does: a game played with keys alone, its twin played with the
+# pad and its twin played with the mouse reach the same rule fingerprint at each "# same:" line.
 set -u
 zalmoa="$1"
 work="$2"
@@ -18,11 +18,14 @@ fingerprints() {
 }
 
 for pair in stage_one_and_box; do
-  keys=$(fingerprints "${pair}_by_keys")
   mouse=$(fingerprints "${pair}_by_mouse")
-  count=$(grep -c '^# same:' "$scenarios/${pair}_by_keys.txt")
-  [ "$(echo "$keys" | grep -c .)" -eq "$count" ] || fail "$pair: $count checks, keys gave: $keys"
-  [ "$(grep -c '^# same:' "$scenarios/${pair}_by_mouse.txt")" -eq "$count" ] || fail "$pair: the twins check at different places"
-  [ "$keys" = "$mouse" ] || fail "$pair: keys and mouse differ:"$'\n'"$(paste <(echo "$keys") <(echo "$mouse"))"
+  count=$(grep -c '^# same:' "$scenarios/${pair}_by_mouse.txt")
+  [ "$(echo "$mouse" | grep -c .)" -eq "$count" ] || fail "$pair: $count checks, the mouse gave: $mouse"
+  for device in keys pad; do
+    played=$(fingerprints "${pair}_by_$device")
+    [ "$(grep -c '^# same:' "$scenarios/${pair}_by_$device.txt")" -eq "$count" ] ||
+      fail "$pair: the $device twin checks at other places"
+    [ "$played" = "$mouse" ] || fail "$pair: $device and mouse differ:"$'\n'"$(paste <(echo "$played") <(echo "$mouse"))"
+  done
 done
 echo "ok"
