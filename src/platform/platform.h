@@ -31,6 +31,10 @@ class Platform {
   PadState pad() { return input_->pad(); }
   void ShowCursor() { input_->ShowCursor(); }
 
+  // Whether the frames to come are shown, or only run: a battle played faster than it is shown runs
+  // several frames for each one it shows. A backend that cannot leave one out shows them all.
+  virtual void SetFramesShown(bool shown) { (void)shown; }
+
   void Clear() { video_->Clear(); }
   void Flip() { video_->Flip(); }
   void LoadPicture(Sheet sheet) { video_->LoadPicture(sheet); }

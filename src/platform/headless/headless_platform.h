@@ -29,6 +29,9 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   KeySet keys() override { return keys_; }
   PadState pad() override { return pad_; }
   void ShowCursor() override {}
+  // Frames run but not shown are counted apart, as the window would leave them out.
+  void SetFramesShown(bool shown) override { shown_ = shown; }
+  long long framesShown() const { return framesShown_; }
 
   // Driving it.
   void SetPointer(int x, int y) { pointer_.x = x, pointer_.y = y; }
@@ -72,7 +75,10 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   long long frames() const { return frames_; }
 
  private:
-  void ShowFrame() override { ++frames_; }
+  void ShowFrame() override {
+    ++frames_;
+    if (shown_) ++framesShown_;
+  }
 
   PlatformConfig config_;
   InstanceLock lock_;
@@ -87,6 +93,8 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   PadState pad_;
   bool closed_ = false;
   long long frames_ = 0;
+  bool shown_ = true;
+  long long framesShown_ = 0;
 };
 
 }  // namespace zalmoa

@@ -194,7 +194,7 @@ bool SdlPlatform::Initialise() {
   if (!OpenWindow()) return false;
   OpenAudio();
   // The volume notice's glyphs are made with start-up's texts, so showing it creates nothing.
-  PrepareText("Music Effects ■□ Sound off (M) No sound (--mute)", 12);
+  PrepareText("Music Effects ■□ Sound off (M) No sound (--mute) Battle speed 124x (F)", 12);
   if (!config().seeded) clock_.Reseed((SDL_GetPerformanceCounter() ^ static_cast<std::uint64_t>(std::time(nullptr))) & 0x7FFFFFFF);
   ticksPerFrame_ = (kNanosecondsPerSecond + kFramesPerSecond / 2) / kFramesPerSecond;
   nextFrameAt_ = MonotonicNanoseconds() + ticksPerFrame_;
@@ -348,6 +348,7 @@ bool SdlPlatform::ProcessMessages() {
       if (event.key.repeat) continue;
       if (key == SDLK_F11 || (key == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT))) ToggleFullscreen();
       if (key == SDLK_F12) screenshotWanted_ = true;
+      if (key == SDLK_f && !(event.key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI))) CycleBattleSpeed();
       if (key == SDLK_ESCAPE) escapeSeen_ = true;
     }
   }
@@ -493,6 +494,15 @@ void SdlPlatform::PressDesktopKey(int key) {
   ShowVolumeNotice();
 }
 
+// 1×, 2×, 4× and back: how many frames a battle runs for each one shown while it animates. The
+// speed is the window's, as the volumes are: the game's rules and recordings never see it.
+void SdlPlatform::CycleBattleSpeed() {
+  choices_.battleSpeed = choices_.battleSpeed >= 4 ? 1 : choices_.battleSpeed * 2;
+  char text[64];
+  std::snprintf(text, sizeof text, "Battle speed %dx (F)", choices_.battleSpeed);
+  notice_.Show(text, NoticeOverlay::kShownFrames);
+}
+
 // "Music ■■■■■■■□□□  Effects ■■■■■■■■■■", or that sound is off.
 void SdlPlatform::ShowVolumeNotice() {
   char text[128];
@@ -527,6 +537,13 @@ void SdlPlatform::WaitWhileMinimised() {
 }
 
 void SdlPlatform::ShowFrame() {
+  // A frame run but not shown: the next one follows at once.
+  if (!framesShown_) {
+    if (inputTaken_ && replay_) ++replayFrameInRun_;
+    inputTaken_ = false;
+    return;
+  }
+  mixer_.StartFrameGroup();
   video_.RenderFrame();
   if (screenshotWanted_) SaveScreenshot();
   Present();
@@ -704,9 +721,11 @@ void SdlPlatform::NotePadMessage(const SDL_Event& event) {
         pad = nullptr;
       }
   }
-  if (event.type == SDL_CONTROLLERBUTTONDOWN)
+  if (event.type == SDL_CONTROLLERBUTTONDOWN) {
     if (const std::optional<PadButton> button = PadButtonOf(event.cbutton.button))
       padButtonsSeen_ |= std::uint32_t{1} << static_cast<int>(*button);
+    if (event.cbutton.button == SDL_CONTROLLER_BUTTON_RIGHTSHOULDER) CycleBattleSpeed();
+  }
 }
 
 // Every pad plugged in plays: a button held on any is held, and each axis reads the pad pushed

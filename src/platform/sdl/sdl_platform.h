@@ -48,10 +48,12 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
   KeySet keys() override { return input_.keys; }
   PadState pad() override { return input_.pad; }
   void ShowCursor() override;
+  void SetFramesShown(bool shown) override { framesShown_ = shown; }
 
   // The window and sound choices as the player has left them (full screen, mute, volumes). Full
   // screen counts only once a frame was shown over the whole display.
   DesktopChoices desktopChoices() const;
+  int battleSpeed() const { return choices_.battleSpeed; }
   // The scale asked for was more than the desktop can show, and a smaller one was taken.
   bool scaleLowered() const { return scaleLowered_; }
 
@@ -93,6 +95,7 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
   void WatchFullScreen();
   void PressDesktopKey(int key);
   void ShowVolumeNotice();
+  void CycleBattleSpeed();
   void WaitWhileMinimised();
   void TakeFrameInput();
   void SaveScreenshot();
@@ -151,6 +154,7 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
   static constexpr int kMaxPads = 4;
   std::array<::_SDL_GameController*, kMaxPads> pads_{};
   bool padsStarted_ = false;
+  bool framesShown_ = true;
 
   std::uint64_t ticksPerFrame_ = 0;  // nanoseconds of the monotonic clock in 1/60 s
   std::uint64_t nextFrameAt_ = 0;
