@@ -17,7 +17,8 @@ enum class Direction { Up, Down, Left, Right };
 // the target buttons the chosen command can be started on.
 void AddBattleTargets(const Duel& duel, FocusTargets& targets) {
   const BattleState& b = duel.battle;
-  const int columnWidth = kColumnClickRight - kColumnClickLeft;
+  // Short of the click area's right end, so the frame leaves the row's AP readable.
+  const int columnWidth = kColumnClickRight - kColumnClickLeft - 15;
   for (int row = 1; row <= kRowCount; ++row)
     targets.Add({kColumnClickLeft, columnRowTop(row), columnWidth, kRowPitch, FocusKind::Row, row});
   if (b.commandKind == CommandKind::SlotTarget)
