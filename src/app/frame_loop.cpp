@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/game_state.h"
+#include "app/key_focus.h"
 #include "app/scenes.h"
 #include "battle_scene/battle.h"
 #include "battle/rules/duel_driver.h"
@@ -30,8 +31,7 @@ class SceneTable final : public DuelFrameHost {
 // The duel's frame (duel_driver.h) with the scene table as its host: the battle's bookkeeping and
 // press in every scene, the latch, then the scenes.
 void RunScenes(GameState& game, Platform& platform) {
-  const PointerState button = platform.pointer();
-  const DuelPointer pointer{game.press.mouseX, game.press.mouseY, button.leftDown};
+  const DuelPointer pointer{game.press.mouseX, game.press.mouseY, ButtonDownThisFrame(game, platform.pointer())};
   if (!pointer.down) game.press.boxEntryGuard = 0;
   GameRuleEnv env(platform, game.fx);
   SceneTable scenes(game, platform);
@@ -48,11 +48,10 @@ void ResolveTransitionScenes(GameState& game) {
   if (game.scene == Scene::LeavingBox) game.scene = Scene::StageSelect;
 }
 
+// The mouse's place, or the focus's while the keys have it.
 void SamplePointer(GameState& game, Platform& platform) {
   platform.ShowCursor();
-  const PointerState pointer = platform.pointer();
-  game.press.mouseX = pointer.x;
-  game.press.mouseY = pointer.y;
+  SampleFocusPointer(game, platform.pointer());
 }
 
 // The last frame ran; what the player arranged must not be lost with the window.
@@ -65,6 +64,8 @@ bool EndSession(GameState& game) {
 
 bool RunFrame(GameState& game, Platform& platform) {
   if (!platform.ProcessMessages()) return EndSession(game);
+  TakeKeys(game.press, platform.keys(), platform.pad());
+  StepKeyFocus(game, platform.pointer());
   platform.Clear();
   RunScenes(game, platform);
 
@@ -72,6 +73,7 @@ bool RunFrame(GameState& game, Platform& platform) {
   AdvanceAnimClock(game.anim);
   game.clock = platform.now();
   SamplePointer(game, platform);
+  DrawKeyFocus(game, platform);
   if (!platform.ProcessMessages()) return EndSession(game);
   platform.Flip();
   if (platform.escapeDown()) return EndSession(game);

@@ -2,6 +2,7 @@
 // records that scene works on, and nothing below this floor sees the whole.
 #pragma once
 
+#include "app/key_focus.h"
 #include "background/background.h"
 #include "battle/fx/battle_fx.h"
 #include "battle/rules/duel.h"
@@ -23,6 +24,7 @@ struct GameState {
   // frame and input
   Scene scene = Scene::StageSelect;
   Press press;
+  KeyFocus focus;  // the keys' and the pad's place on the screen
   DateTime clock{};
   AnimClock anim;
   Look look;

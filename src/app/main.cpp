@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/battle_speed.h"
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/game_state.h"
@@ -115,7 +116,9 @@ int PlayInWindow(CommandLine cl) {
   recorder.Begin(*game, platform.seed());
   bool running = true;
   bool recordingFailed = false;
+  FrameGroups groups;
   while (running) {
+    platform.SetFramesShown(groups.NextShown(*game, platform.battleSpeed()));
     const long long begun = platform.framesBegun();
     running = RunFrame(*game, platform);
     if (platform.framesBegun() != begun) recorder.Frame(platform.frameInput());

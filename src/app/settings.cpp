@@ -52,7 +52,7 @@ struct KeyRow {
   bool (*read)(std::string_view value, Settings& s);
   std::string (*write)(const Settings& s);
 };
-constexpr std::array<KeyRow, 6> kKeys = {{
+constexpr std::array<KeyRow, 8> kKeys = {{
     {"scale", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxScale, s.scale); },
      [](const Settings& s) { return digits(s.scale); }},
     {"fullscreen", [](std::string_view v, Settings& s) { return readBool(v, s.desktop.fullScreen); },
@@ -63,6 +63,19 @@ constexpr std::array<KeyRow, 6> kKeys = {{
      [](const Settings& s) { return digits(s.desktop.musicVolume); }},
     {"effects", [](std::string_view v, Settings& s) { return readInt(v, 0, kMaxVolume, s.desktop.effectVolume); },
      [](const Settings& s) { return digits(s.desktop.effectVolume); }},
+    {"speed",
+     [](std::string_view v, Settings& s) {
+       int speed = 0;
+       if (!readInt(v, 1, 4, speed) || speed == 3) return false;
+       s.desktop.battleSpeed = speed;
+       return true;
+     },
+     [](const Settings& s) { return digits(s.desktop.battleSpeed); }},
+    {"deadzone",
+     [](std::string_view v, Settings& s) {
+       return readInt(v, 0, DesktopChoices::kMaxDeadZone, s.desktop.padDeadZone);
+     },
+     [](const Settings& s) { return digits(s.desktop.padDeadZone); }},
     {"lang",
      [](std::string_view v, Settings& s) {
        const auto language = languageOfCode(v);

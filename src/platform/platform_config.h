@@ -15,6 +15,10 @@ struct DesktopChoices {
   bool mute = false;         // silent, but sound can come back with the mute key
   int musicVolume = kVolumeSteps;   // 0..10 tenths of the game's own music level
   int effectVolume = kVolumeSteps;  // 0..10 tenths of the game's own effect levels
+  // How many fixed 1/60 s frames a battle runs per frame shown while it animates: 1, 2 or 4.
+  int battleSpeed = 1;
+  static constexpr int kMaxDeadZone = 90;
+  int padDeadZone = 25;  // percent of a stick's travel from its middle that reads as rest
   bool operator==(const DesktopChoices&) const = default;
 };
 

@@ -126,7 +126,7 @@ play "$work/skipped" --lang en
 config="$XDG_CONFIG_HOME/zalmoa/settings.ini"
 data="$XDG_DATA_HOME/zalmoa"
 session "$data/zalmoa.lock" "$zalmoa" --lang en
-[ "$(cat "$config" 2>&1)" = "$(printf '# Zalmoa Corridor: the choices the game remembers. Lines it does not know are skipped.\nscale=0\nfullscreen=0\nmute=0\nmusic=10\neffects=10\nlang=en')" ] ||
+[ "$(cat "$config" 2>&1)" = "$(printf '# Zalmoa Corridor: the choices the game remembers. Lines it does not know are skipped.\nscale=0\nfullscreen=0\nmute=0\nmusic=10\neffects=10\nspeed=1\ndeadzone=25\nlang=en')" ] ||
   fail "the build's own game did not keep its settings in $config: $(cat "$config" 2>&1; cat "$work/err")"
 session "$data/zalmoa.lock" "$zalmoa" --assets "$assets" --scale 1
 session "$data/zalmoa.lock" "$zalmoa" --assets "$assets" --save-dir "$data" --mute
@@ -139,7 +139,7 @@ printf 'colour=blue\n' >> "$config"
 kept=$(md5sum < "$config")
 ( cd "$work/empty" && timeout 60 "$zalmoa" --replay "$work/idle.txt" --lang ja --scale 2 ) 2>"$work/err" ||
   fail "the replay failed: $(cat "$work/err")"
-one_line "$config: skipped line 8" "a replay's settings"
+one_line "$config: skipped line 10" "a replay's settings"
 [ "$(md5sum < "$config")" = "$kept" ] || fail "a replay rewrote the viewer's settings: $(cat "$config")"
 rm -rf "$XDG_CONFIG_HOME" && mkdir -p "$work/viewer"
 ( cd "$work/empty" && timeout 60 "$zalmoa" --save-dir "$work/viewer" --replay "$work/idle.txt" --lang en ) 2>"$work/err" ||

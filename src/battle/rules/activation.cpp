@@ -68,6 +68,12 @@ bool canEverBeActivated(CommandKind kind) {
 
 }  // namespace
 
+bool ButtonServes(TargetButton button, CommandKind kind) {
+  for (const ActivationRow& row : kActivation)
+    if (row.button == button && row.kind == kind) return true;
+  return false;
+}
+
 void ActivateCommand(Duel& duel, RuleEnv&) {
   BattleState& b = duel.battle;
   if (b.buttonHeld != 1 || b.phase != BattlePhase::PlayerCommand) return;

@@ -139,6 +139,8 @@ void ReleaseButton(Duel& duel);
 // ---- activation and action phases (activation.cpp, phases_player.cpp, phases_opponent.cpp)
 void StepRepeatPhases(Duel& duel, RuleEnv& env);
 void ActivateCommand(Duel& duel, RuleEnv& env);
+// Whether a press on this target button can start a command of this kind (for some skill of it).
+bool ButtonServes(TargetButton button, CommandKind kind);
 void StepBlockedTurnPass(Duel& duel);
 void DispatchOpponentNonAttack(Duel& duel);
 void StepFlashBeatPauses(Duel& duel);

@@ -105,6 +105,9 @@ void MixerAudio::SetSoundVolume(Sound sound, int volume) {
 void MixerAudio::PlaySound(Sound sound) {
   Mix_Chunk* chunk = sounds_[static_cast<int>(sound)];
   if (!chunk) return;
+  bool& started = startedInGroup_[static_cast<std::size_t>(sound)];
+  if (started) return;
+  started = true;
   const int group = static_cast<int>(sound);
   int channel = Mix_GroupAvailable(group);
   if (channel < 0) {

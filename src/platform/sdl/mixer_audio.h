@@ -40,8 +40,12 @@ class MixerAudio final : public Audio {
   void StopMusic(Music music) override;
   void SetMusicVolume(Music music, int volume) override;
   void StopAllSound() override;
+  // While frames run faster than they are shown, a sound starts once for each frame shown, however
+  // many of the frames behind it ask for it: a fast battle is not a noise of stacked sounds.
+  void StartFrameGroup() { startedInGroup_.fill(false); }
 
  private:
+  std::array<bool, kSoundCount> startedInGroup_{};
   AssetFiles& files_;
   const DesktopChoices& choices_;
   bool open_ = false;

@@ -110,6 +110,8 @@ TEST(Settings, DamagedLinesAreSkippedWithOneWarning) {
       {"fullscreen=yes\n", "line 1 (a bad value for fullscreen)"},
       {"\x01\x02\xff\xfe garbage\n\n", "line 1 (no key=value)"},
       {"scale=99999999999999999999\n", "line 1 (a bad value for scale)"},
+      {"speed=3\nspeed=8\n", "line 1 (a bad value for speed)"},
+      {"deadzone=91\n", "line 1 (a bad value for deadzone)"},
   };
   for (const Case& c : cases) {
     Settings settings;
@@ -272,6 +274,8 @@ TEST(Settings, WhatIsWrittenReadsBackTheSame) {
   Settings s;
   s.scale = 3;
   s.desktop = {true, true, 0, 10};
+  s.desktop.battleSpeed = 4;
+  s.desktop.padDeadZone = 40;
   s.language = Language::English;
   Settings back;
   std::string warning;
