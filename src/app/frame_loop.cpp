@@ -67,6 +67,7 @@ bool RunFrame(GameState& game, Platform& platform) {
   if (!platform.ProcessMessages()) return EndSession(game);
   platform.Clear();
   RunScenes(game, platform);
+  DrawOverlays(game, platform);
 
   ResolveTransitionScenes(game);
   AdvanceAnimClock(game.anim);

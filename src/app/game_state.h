@@ -2,6 +2,7 @@
 // records that scene works on, and nothing below this floor sees the whole.
 #pragma once
 
+#include "app/overlays.h"
 #include "background/background.h"
 #include "battle/fx/battle_fx.h"
 #include "battle/rules/duel.h"
@@ -40,6 +41,8 @@ struct GameState {
 
   StageSelectState select;
   ResultState result;
+
+  OverlayState overlays;  // the battle log, drawn over the screens while open
 };
 
 }  // namespace zalmoa
