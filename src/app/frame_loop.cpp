@@ -65,6 +65,7 @@ bool EndSession(GameState& game) {
 
 bool RunFrame(GameState& game, Platform& platform) {
   if (!platform.ProcessMessages()) return EndSession(game);
+  TakeKeys(game.press, platform.keys(), platform.pad());
   platform.Clear();
   RunScenes(game, platform);
   DrawOverlays(game, platform);

@@ -106,6 +106,9 @@ class ScenarioRunner final : public ScriptPlayer {
   void Point(int x, int y) override { platform_.SetPointer(x, y); }
   void Button(bool down) override { platform_.SetButton(down); }
   void Escape() override { escapeNextFrame_ = true; }
+  void KeyDown(Key key, bool down) override { platform_.SetKey(key, down); }
+  void PadButtonDown(PadButton button, bool down) override { platform_.SetPadButton(button, down); }
+  void PadAxisTo(PadAxis axis, int value) override { platform_.SetPadAxis(axis, value); }
   void Clock(const DateTime& clock) override { platform_.SetClock(clock); }
   void Close() override { platform_.CloseWindow(); }
   // A signal asked the run to stop: no line after this one is played.

@@ -47,13 +47,42 @@ void SessionRecorder::FlushRuns() {
   pendingRuns_ = 0;
 }
 
+// The keys and pad buttons that went down or up since the last frame, and the axes that moved,
+// each as the script line that sets it.
+void SessionRecorder::PrintDevices(const FrameInput& input) {
+  for (int k = 0; k < static_cast<int>(Key::Count); ++k) {
+    const Key key = static_cast<Key>(k);
+    if (input.keys.has(key) == (started_ && last_.keys.has(key))) continue;
+    const std::string_view name = NameOf(key);
+    Print("%s %.*s\n", input.keys.has(key) ? "keydown" : "keyup", static_cast<int>(name.size()), name.data());
+  }
+  for (int b = 0; b < static_cast<int>(PadButton::Count); ++b) {
+    const PadButton button = static_cast<PadButton>(b);
+    const bool down = input.pad.has(button), was = started_ && last_.pad.has(button);
+    if (down == was) continue;
+    const std::string_view name = NameOf(button);
+    Print("%s %.*s\n", down ? "paddown" : "padup", static_cast<int>(name.size()), name.data());
+  }
+  for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a) {
+    const PadAxis axis = static_cast<PadAxis>(a);
+    const int value = input.pad.axis(axis), was = started_ ? last_.pad.axis(axis) : 0;
+    if (value == was) continue;
+    const std::string_view name = NameOf(axis);
+    Print("padaxis %.*s %d\n", static_cast<int>(name.size()), name.data(), value);
+  }
+}
+
 void SessionRecorder::Frame(const FrameInput& input) {
   if (!file_) return;
   const bool moved = !started_ || input.pointer.x != last_.pointer.x || input.pointer.y != last_.pointer.y;
   const bool button = !started_ || input.pointer.leftDown != last_.pointer.leftDown;
   const bool ticked = !started_ || !(input.clock == last_.clock);
+  // Nothing is written for a player who never touched a key or a pad, so such a recording reads as
+  // one made before the game knew them.
+  const bool devices = started_ ? !(input.keys == last_.keys && input.pad == last_.pad)
+                                : !(input.keys.empty() && input.pad == PadState{});
   // A run never grows past what a script may ask for in one line.
-  if (moved || button || ticked || input.escape || last_.escape || pendingRuns_ >= kMaxRunFrames) {
+  if (moved || button || ticked || devices || input.escape || last_.escape || pendingRuns_ >= kMaxRunFrames) {
     FlushRuns();
     if (moved) Print("mouse %d %d\n", input.pointer.x, input.pointer.y);
     if (button) Print("%s\n", input.pointer.leftDown ? "press" : "release");
@@ -61,6 +90,7 @@ void SessionRecorder::Frame(const FrameInput& input) {
       const DateTime& c = input.clock;
       Print("clock %04d-%02d-%02d %02d:%02d:%02d\n", c.year, c.month, c.day, c.hour, c.minute, c.second);
     }
+    if (devices) PrintDevices(input);
     if (input.escape) Print("escape\n");
   }
   ++pendingRuns_;
@@ -100,7 +130,8 @@ void AddFrames(SessionScript& script, FrameInput input, long long frames, bool& 
   if (!script.runs.empty()) {
     InputRun& last = script.runs.back();
     if (!last.input.escape && last.input.pointer.x == input.pointer.x && last.input.pointer.y == input.pointer.y &&
-        last.input.pointer.leftDown == input.pointer.leftDown && last.input.clock == input.clock) {
+        last.input.pointer.leftDown == input.pointer.leftDown && last.input.clock == input.clock &&
+        last.input.keys == input.keys && last.input.pad == input.pad) {
       last.frames += frames;
       return;
     }
@@ -117,6 +148,9 @@ class ReplayReader final : public ScriptPlayer {
   void Point(int x, int y) override { input_.pointer.x = x, input_.pointer.y = y; }
   void Button(bool down) override { input_.pointer.leftDown = down; }
   void Escape() override { escapeNext_ = true; }
+  void KeyDown(Key key, bool down) override { input_.keys.set(key, down); }
+  void PadButtonDown(PadButton button, bool down) override { input_.pad.set(button, down); }
+  void PadAxisTo(PadAxis axis, int value) override { input_.pad.setAxis(axis, value); }
   void Clock(const DateTime& clock) override { input_.clock = clock; }
   bool Frames(int count, std::string&) override {
     AddFrames(script_, input_, count, escapeNext_);

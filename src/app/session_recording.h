@@ -37,6 +37,7 @@ class SessionRecorder {
 
  private:
   void FlushRuns();
+  void PrintDevices(const FrameInput& input);
   void Print(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
   std::FILE* file_ = nullptr;

@@ -62,7 +62,7 @@ struct FrameSimulator::Impl {
       impl.platform->SetPointer(step.x, step.y);
       impl.platform->SetButton(step.down);
       RunFrame(*impl.game, *impl.platform);
-      if (recorder) recorder->Frame(FrameInput{impl.platform->pointer(), false, impl.platform->now()});
+      if (recorder) recorder->Frame(FrameInput{impl.platform->pointer(), false, impl.platform->now(), {}, {}});
     }
     PointerStep IconOf(int stage) const {
       const auto k = static_cast<std::size_t>(stage);

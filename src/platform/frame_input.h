@@ -11,6 +11,8 @@ struct FrameInput {
   PointerState pointer;
   bool escape = false;
   DateTime clock;
+  KeySet keys;  // held in this frame
+  PadState pad;
 };
 
 // The same input for a number of frames in a row: a replay is kept as these, never frame by frame,

@@ -1,5 +1,5 @@
 // Everything the game asks of the machine, in faces: video (the picture, its text, showing it),
-// audio, input (messages, pointer, Escape) and the clock (the time and the random numbers). Game
+// audio, input (messages, pointer, Escape, keys, pad) and the clock (the time and the random numbers). Game
 // code sees only this aggregate, which hands each call to its face; a backend (headless, the SDL2
 // window, the web page) puts its faces together and opens and closes them.
 #pragma once
@@ -27,6 +27,8 @@ class Platform {
   bool ProcessMessages() { return input_->ProcessMessages(); }
   PointerState pointer() { return input_->pointer(); }
   bool escapeDown() { return input_->escapeDown(); }
+  KeySet keys() { return input_->keys(); }
+  PadState pad() { return input_->pad(); }
   void ShowCursor() { input_->ShowCursor(); }
 
   void Clear() { video_->Clear(); }

@@ -15,6 +15,8 @@ struct DesktopChoices {
   bool mute = false;         // silent, but sound can come back with the mute key
   int musicVolume = kVolumeSteps;   // 0..10 tenths of the game's own music level
   int effectVolume = kVolumeSteps;  // 0..10 tenths of the game's own effect levels
+  static constexpr int kMaxDeadZone = 90;
+  int padDeadZone = 25;  // percent of a stick's travel from its middle that reads as rest
   bool operator==(const DesktopChoices&) const = default;
 };
 

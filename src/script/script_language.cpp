@@ -25,6 +25,10 @@ enum class Arg : std::uint8_t {
   MusicFile,
   MusicState,    // playing or stopped
   FingerprintKind,
+  KeyName,       // up, enter, 1, f1, … (kKeyNames)
+  PadButtonName, // a, b, start, dpup, … (kPadButtonNames)
+  PadAxisName,   // leftx, lefty, … (kPadAxisNames)
+  AxisValue,     // -32768 to 32767
 };
 
 struct ArgShape {
@@ -78,6 +82,50 @@ constexpr CommandRow kCommands[] = {
        return p.Frames(1, e);
      }},
     {"escape", {}, [](const ScriptArgs&, ScriptPlayer& p, std::string&) { return p.Escape(), true; }},
+    // A key as a click is: down for one frame, then up for one, so the next press is a new one.
+    {"key", {{{Arg::KeyName}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string& e) {
+       const Key key = static_cast<Key>(a.number[0]);
+       p.KeyDown(key, true);
+       if (!p.Frames(1, e)) return false;
+       p.KeyDown(key, false);
+       return p.Frames(1, e);
+     },
+     "key NAME"},
+    {"keydown", {{{Arg::KeyName}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string&) {
+       return p.KeyDown(static_cast<Key>(a.number[0]), true), true;
+     },
+     "keydown NAME"},
+    {"keyup", {{{Arg::KeyName}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string&) {
+       return p.KeyDown(static_cast<Key>(a.number[0]), false), true;
+     },
+     "keyup NAME"},
+    {"pad", {{{Arg::PadButtonName}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string& e) {
+       const PadButton button = static_cast<PadButton>(a.number[0]);
+       p.PadButtonDown(button, true);
+       if (!p.Frames(1, e)) return false;
+       p.PadButtonDown(button, false);
+       return p.Frames(1, e);
+     },
+     "pad BUTTON"},
+    {"paddown", {{{Arg::PadButtonName}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string&) {
+       return p.PadButtonDown(static_cast<PadButton>(a.number[0]), true), true;
+     },
+     "paddown BUTTON"},
+    {"padup", {{{Arg::PadButtonName}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string&) {
+       return p.PadButtonDown(static_cast<PadButton>(a.number[0]), false), true;
+     },
+     "padup BUTTON"},
+    {"padaxis", {{{Arg::PadAxisName}, {Arg::AxisValue}}},
+     [](const ScriptArgs& a, ScriptPlayer& p, std::string&) {
+       return p.PadAxisTo(static_cast<PadAxis>(a.number[0]), a.number[1]), true;
+     },
+     "padaxis AXIS VALUE"},
     {"close", {}, [](const ScriptArgs&, ScriptPlayer& p, std::string&) { return p.Close(), true; }},
     {"clock", {{{Arg::Date}, {Arg::Time}}},
      [](const ScriptArgs& a, ScriptPlayer& p, std::string&) { return p.Clock(a.clock), true; }},
@@ -256,6 +304,20 @@ class ArgReader {
         return out = word == "playing", true;
       case Arg::FingerprintKind:
         return Named(kFingerprints, word, out, "fingerprint takes rules or every-field, not " + word);
+      case Arg::KeyName:
+        if (const std::optional<Key> key = KeyNamed(word)) return out = static_cast<int>(*key), true;
+        return Fail("no key named " + word + " (" + Listed(kKeyNames) + ")");
+      case Arg::PadButtonName:
+        if (const std::optional<PadButton> button = PadButtonNamed(word)) return out = static_cast<int>(*button), true;
+        return Fail("no pad button named " + word + " (" + Listed(kPadButtonNames) + ")");
+      case Arg::PadAxisName:
+        if (const std::optional<PadAxis> axis = PadAxisNamed(word)) return out = static_cast<int>(*axis), true;
+        return Fail("no pad axis named " + word + " (" + Listed(kPadAxisNames) + ")");
+      case Arg::AxisValue:
+        if (!Number(word, out)) return false;
+        if (out >= kPadAxisMin && out <= kPadAxisMax) return true;
+        return Fail("an axis takes " + std::to_string(kPadAxisMin) + " to " + std::to_string(kPadAxisMax) + ", not " +
+                    word);
     }
     return Fail("unreadable argument " + word);
   }
@@ -278,6 +340,13 @@ class ArgReader {
     for (const auto& [name, value] : table)
       if (word == name) return out = static_cast<int>(value), true;
     return Fail(std::move(why));
+  }
+
+  template <std::size_t N>
+  static std::string Listed(const std::array<std::string_view, N>& names) {
+    std::string all;
+    for (const std::string_view name : names) (all += all.empty() ? "" : " ") += name;
+    return all;
   }
 
   template <std::size_t N>

@@ -44,6 +44,10 @@ class ScriptPlayer {
   virtual void Point(int x, int y) = 0;
   virtual void Button(bool down) = 0;
   virtual void Escape() = 0;  // held for the next frame only
+  // Keys and pad buttons stay as set until set again; an axis keeps its value.
+  virtual void KeyDown(Key /*key*/, bool /*down*/) {}
+  virtual void PadButtonDown(PadButton /*button*/, bool /*down*/) {}
+  virtual void PadAxisTo(PadAxis /*axis*/, int /*value*/) {}
   virtual void Clock(const DateTime& clock) = 0;
   virtual bool Frames(int count, std::string& error) = 0;
   virtual void Close() = 0;

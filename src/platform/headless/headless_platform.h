@@ -26,12 +26,17 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   bool ProcessMessages() override;
   PointerState pointer() override { return pointer_; }
   bool escapeDown() override { return escape_; }
+  KeySet keys() override { return keys_; }
+  PadState pad() override { return pad_; }
   void ShowCursor() override {}
 
   // Driving it.
   void SetPointer(int x, int y) { pointer_.x = x, pointer_.y = y; }
   void SetButton(bool down) { pointer_.leftDown = down; }
   void SetEscape(bool down) { escape_ = down; }
+  void SetKey(Key key, bool down) { keys_.set(key, down); }
+  void SetPadButton(PadButton button, bool down) { pad_.set(button, down); }
+  void SetPadAxis(PadAxis axis, int value) { pad_.setAxis(axis, value); }
   void CloseWindow() { closed_ = true; }
   void SetClock(const DateTime& clock) { time_ = clock; }
   // Values for the next rule draws, in order. False when the queue is full.
@@ -78,6 +83,8 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   ScriptedClock clock_;
   PointerState pointer_;
   bool escape_ = false;
+  KeySet keys_;
+  PadState pad_;
   bool closed_ = false;
   long long frames_ = 0;
 };

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +69,71 @@ volatile std::sig_atomic_t hungUp = 0;
 
 void NoteHangUp(int) { hungUp = 1; }
 
+// The game's keys by where they lie on the keyboard (WASD stays WASD on any layout); the keypad's
+// Enter and digits count as the main ones.
+std::optional<Key> KeyOf(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_W: return Key::W;
+    case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_S: return Key::S;
+    case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_RETURN: case SDL_SCANCODE_KP_ENTER: return Key::Enter;
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
+    case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_1: case SDL_SCANCODE_KP_1: return Key::Digit1;
+    case SDL_SCANCODE_2: case SDL_SCANCODE_KP_2: return Key::Digit2;
+    case SDL_SCANCODE_3: case SDL_SCANCODE_KP_3: return Key::Digit3;
+    case SDL_SCANCODE_4: case SDL_SCANCODE_KP_4: return Key::Digit4;
+    case SDL_SCANCODE_5: case SDL_SCANCODE_KP_5: return Key::Digit5;
+    case SDL_SCANCODE_6: case SDL_SCANCODE_KP_6: return Key::Digit6;
+    case SDL_SCANCODE_7: case SDL_SCANCODE_KP_7: return Key::Digit7;
+    case SDL_SCANCODE_8: case SDL_SCANCODE_KP_8: return Key::Digit8;
+    case SDL_SCANCODE_9: case SDL_SCANCODE_KP_9: return Key::Digit9;
+    case SDL_SCANCODE_0: case SDL_SCANCODE_KP_0: return Key::Digit0;
+    case SDL_SCANCODE_F1: return Key::F1;
+    case SDL_SCANCODE_F2: return Key::F2;
+    case SDL_SCANCODE_F3: return Key::F3;
+    case SDL_SCANCODE_F4: return Key::F4;
+    case SDL_SCANCODE_F: return Key::F;
+    case SDL_SCANCODE_L: return Key::L;
+    case SDL_SCANCODE_H: return Key::H;
+    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
+    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
+    case SDL_SCANCODE_HOME: return Key::Home;
+    case SDL_SCANCODE_END: return Key::End;
+    default: return std::nullopt;
+  }
+}
+
+// SDL's game controller buttons in our order; the two tables are the same list.
+constexpr SDL_GameControllerButton kSdlPadButtons[] = {
+    SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
+    SDL_CONTROLLER_BUTTON_BACK, SDL_CONTROLLER_BUTTON_GUIDE, SDL_CONTROLLER_BUTTON_START,
+    SDL_CONTROLLER_BUTTON_LEFTSTICK, SDL_CONTROLLER_BUTTON_RIGHTSTICK, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+    SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_DPAD_UP, SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+    SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+};
+static_assert(std::size(kSdlPadButtons) == static_cast<std::size_t>(PadButton::Count));
+constexpr SDL_GameControllerAxis kSdlPadAxes[] = {
+    SDL_CONTROLLER_AXIS_LEFTX,  SDL_CONTROLLER_AXIS_LEFTY,       SDL_CONTROLLER_AXIS_RIGHTX,
+    SDL_CONTROLLER_AXIS_RIGHTY, SDL_CONTROLLER_AXIS_TRIGGERLEFT, SDL_CONTROLLER_AXIS_TRIGGERRIGHT,
+};
+static_assert(std::size(kSdlPadAxes) == static_cast<std::size_t>(PadAxis::Count));
+
+std::optional<PadButton> PadButtonOf(int sdlButton) {
+  for (std::size_t i = 0; i < std::size(kSdlPadButtons); ++i)
+    if (kSdlPadButtons[i] == sdlButton) return static_cast<PadButton>(i);
+  return std::nullopt;
+}
+
+// Alt+Enter is the window's full-screen key, not the game's Enter.
+bool AltHeld() { return (SDL_GetModState() & KMOD_ALT) != 0; }
+
 bool Requested(const char* variable) {
   const char* value = std::getenv(variable);
   return value && *value;
@@ -112,6 +179,7 @@ bool SdlPlatform::Initialise() {
     return false;
   }
   sdlStarted_ = true;
+  OpenPads();
   CatchHangUp();
   // Without X or Wayland SDL may still find a console or offscreen driver that shows nothing; a
   // game nobody can see must not run (and hold the save directory).
@@ -232,6 +300,11 @@ void SdlPlatform::Shutdown() {
   }
   mixer_.Close();
   UseAudio(silent_);
+  for (SDL_GameController*& pad : pads_) {
+    if (pad) SDL_GameControllerClose(pad);
+    pad = nullptr;
+  }
+  padsStarted_ = false;
   if (texture_) SDL_DestroyTexture(texture_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -265,6 +338,9 @@ bool SdlPlatform::ProcessMessages() {
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) pressSeen_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) closed_ = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+    NotePadMessage(event);
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && !(event.key.keysym.sym == SDLK_RETURN && AltHeld()))
+      if (const std::optional<Key> game = KeyOf(event.key.keysym.scancode)) keysSeen_.set(*game, true);
     if (event.type == SDL_KEYDOWN) {
       const SDL_Keycode key = event.key.keysym.sym;
       // Volume keys repeat while held; the others act once per press.
@@ -305,6 +381,11 @@ void SdlPlatform::TakeFrameInput() {
   const Uint8* keys = SDL_GetKeyboardState(nullptr);
   input_.escape = (keys && keys[SDL_SCANCODE_ESCAPE]) || escapeSeen_;
   escapeSeen_ = false;
+  input_.keys = KeySet::FromBits(LiveKeys().bits() | keysSeen_.bits());
+  keysSeen_ = {};
+  input_.pad = LivePad();
+  input_.pad.buttons |= padButtonsSeen_;
+  padButtonsSeen_ = 0;
   const std::time_t t = std::time(nullptr);
   std::tm local{};
   localtime_r(&t, &local);
@@ -581,6 +662,70 @@ PointerState SdlPlatform::LivePointer() {
 }
 
 bool SdlPlatform::escapeDown() { return input_.escape; }
+
+KeySet SdlPlatform::LiveKeys() {
+  KeySet held;
+  int count = 0;
+  const Uint8* state = SDL_GetKeyboardState(&count);
+  if (!state) return held;
+  for (int code = 0; code < count; ++code)
+    if (state[code])
+      if (const std::optional<Key> key = KeyOf(static_cast<SDL_Scancode>(code))) held.set(*key, true);
+  if (AltHeld()) held.set(Key::Enter, false);
+  return held;
+}
+
+// A game without the joystick subsystem (no permission for the devices, say) plays on without pads.
+// SDL reads its own mapping database and a user's file named by SDL_GAMECONTROLLERCONFIG_FILE;
+// pads plugged in already arrive as messages too, so they open as those do.
+void SdlPlatform::OpenPads() {
+  padsStarted_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!padsStarted_) std::fprintf(stderr, "zalmoa: game pads cannot be used: %s\n", SDL_GetError());
+}
+
+void SdlPlatform::NotePadMessage(const SDL_Event& event) {
+  if (!padsStarted_) return;
+  if (event.type == SDL_CONTROLLERDEVICEADDED) {
+    SDL_GameController* opened = SDL_GameControllerOpen(event.cdevice.which);
+    if (!opened) return;
+    for (SDL_GameController* pad : pads_)
+      if (pad == opened) return;  // SDL hands back the pad it has open already
+    for (SDL_GameController*& pad : pads_)
+      if (!pad) {
+        pad = opened;
+        return;
+      }
+    SDL_GameControllerClose(opened);  // more pads than the game reads
+  }
+  if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+    for (SDL_GameController*& pad : pads_)
+      if (pad && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad)) == event.cdevice.which) {
+        SDL_GameControllerClose(pad);
+        pad = nullptr;
+      }
+  }
+  if (event.type == SDL_CONTROLLERBUTTONDOWN)
+    if (const std::optional<PadButton> button = PadButtonOf(event.cbutton.button))
+      padButtonsSeen_ |= std::uint32_t{1} << static_cast<int>(*button);
+}
+
+// Every pad plugged in plays: a button held on any is held, and each axis reads the pad pushed
+// furthest. A stick within the dead zone reads 0.
+PadState SdlPlatform::LivePad() {
+  PadState state;
+  const int deadZone = std::clamp(choices_.padDeadZone, 0, DesktopChoices::kMaxDeadZone) * kPadAxisMax / 100;
+  for (SDL_GameController* pad : pads_) {
+    if (!pad) continue;
+    for (std::size_t b = 0; b < std::size(kSdlPadButtons); ++b)
+      if (SDL_GameControllerGetButton(pad, kSdlPadButtons[b])) state.set(static_cast<PadButton>(b), true);
+    for (std::size_t a = 0; a < std::size(kSdlPadAxes); ++a) {
+      const int value = SDL_GameControllerGetAxis(pad, kSdlPadAxes[a]);
+      const PadAxis axis = static_cast<PadAxis>(a);
+      if (std::abs(value) > deadZone && std::abs(value) > std::abs(state.axis(axis))) state.setAxis(axis, value);
+    }
+  }
+  return state;
+}
 
 void SdlPlatform::ShowCursor() { SDL_ShowCursor(SDL_ENABLE); }
 

@@ -25,6 +25,8 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
+struct _SDL_GameController;
+union SDL_Event;
 
 namespace zalmoa {
 
@@ -43,6 +45,8 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
 
   PointerState pointer() override;
   bool escapeDown() override;
+  KeySet keys() override { return input_.keys; }
+  PadState pad() override { return input_.pad; }
   void ShowCursor() override;
 
   // The window and sound choices as the player has left them (full screen, mute, volumes). Full
@@ -93,6 +97,10 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
   void TakeFrameInput();
   void SaveScreenshot();
   PointerState LivePointer();
+  KeySet LiveKeys();
+  PadState LivePad();
+  void OpenPads();
+  void NotePadMessage(const ::SDL_Event& event);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -136,6 +144,13 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
   // frame still counts.
   bool pressSeen_ = false;
   bool escapeSeen_ = false;
+  // Keys and pad buttons that went down since the last frame took its input.
+  KeySet keysSeen_;
+  std::uint32_t padButtonsSeen_ = 0;
+  // The pads plugged in, opened as SDL's game controllers; a pad pulled out leaves a gap.
+  static constexpr int kMaxPads = 4;
+  std::array<::_SDL_GameController*, kMaxPads> pads_{};
+  bool padsStarted_ = false;
 
   std::uint64_t ticksPerFrame_ = 0;  // nanoseconds of the monotonic clock in 1/60 s
   std::uint64_t nextFrameAt_ = 0;

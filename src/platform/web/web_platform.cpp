@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -29,6 +30,10 @@ EM_JS(void, JsTakeInput, (int* out), {
   HEAP32[(out >> 2) + 1] = input.y;
   HEAP32[(out >> 2) + 2] = input.down ? 1 : 0;
   HEAP32[(out >> 2) + 3] = input.escape ? 1 : 0;
+  HEAP32[(out >> 2) + 4] = input.keysLow | 0;
+  HEAP32[(out >> 2) + 5] = input.keysHigh | 0;
+  HEAP32[(out >> 2) + 6] = input.padButtons | 0;
+  for (let axis = 0; axis < 6; ++axis) HEAP32[(out >> 2) + 7 + axis] = input.padAxes[axis] | 0;
 });
 
 EM_JS(int, JsLoadSave, (unsigned char* buffer, int capacity), {
@@ -122,10 +127,15 @@ bool WebPlatform::ProcessMessages() {
 
 void WebPlatform::TakeFrameInput() {
   inputTaken_ = true;
-  int raw[4] = {};
+  int raw[13] = {};
   JsTakeInput(raw);
   input_.pointer = {raw[0], raw[1], raw[2] != 0};
   input_.escape = raw[3] != 0;
+  input_.keys = KeySet::FromBits(static_cast<std::uint32_t>(raw[4]) |
+                                 static_cast<std::uint64_t>(static_cast<std::uint32_t>(raw[5])) << 32);
+  input_.pad.buttons = static_cast<std::uint32_t>(raw[6]);
+  for (int axis = 0; axis < static_cast<int>(PadAxis::Count); ++axis)
+    input_.pad.setAxis(static_cast<PadAxis>(axis), std::clamp(raw[7 + axis], kPadAxisMin, kPadAxisMax));
   if (fixedClock_) return;
   const std::time_t t = std::time(nullptr);
   std::tm local{};

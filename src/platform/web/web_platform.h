@@ -33,6 +33,8 @@ class WebPlatform final : public Platform, private Input, private Presenter {
 
   PointerState pointer() override { return input_.pointer; }
   bool escapeDown() override { return input_.escape; }
+  KeySet keys() override { return input_.keys; }
+  PadState pad() override { return input_.pad; }
   void ShowCursor() override {}
 
   const PlatformConfig& config() const { return config_; }

@@ -253,7 +253,8 @@ class ZalmoaWeb {
     this.onStarted = null;  // called once start-up has loaded everything and play begins
     this.pack = null;       // assets/pack.json: how each file is stored
     this.saveRefused = false;
-    this.live = { x: 0, y: 0, down: false, pressSeen: false, escapeHeld: false, escapeSeen: false };
+    this.live = { x: 0, y: 0, down: false, pressSeen: false, escapeHeld: false, escapeSeen: false,
+                  keysHeld: new Set(), keysSeen: new Set(), padSeen: 0 };
     this.taken = { x: 0, y: 0 };  // the pointer as the last frame took it
     this.test = new ZalmoaTestDriver(this);
     this.listen();
@@ -322,15 +323,32 @@ class ZalmoaWeb {
     });
     window.addEventListener("pointerup", pointer);
     this.stage.addEventListener("contextmenu", (event) => event.preventDefault());
+    // The game's keys, while no button or field of the page has the keyboard: a key the page
+    // would use (the arrows and Space scroll, Tab moves between buttons) goes to the game instead.
+    const forGame = (event) => {
+      const active = document.activeElement;
+      const pageHasIt = active && active !== document.body && !this.stage.contains(active);
+      const key = ZALMOA_KEY_CODES.indexOf(event.code);
+      return pageHasIt || event.altKey || event.ctrlKey || event.metaKey ? -1 : key;
+    };
     window.addEventListener("keydown", (event) => {
       this.audio.wake();
+      const key = forGame(event);
+      if (key >= 0) {
+        event.preventDefault();
+        if (!event.repeat) live.keysSeen.add(key);
+        live.keysHeld.add(key);
+      }
       if (event.key !== "Escape" || event.repeat) return;
       live.escapeHeld = true;
       live.escapeSeen = true;
     });
     window.addEventListener("keyup", (event) => {
+      live.keysHeld.delete(ZALMOA_KEY_CODES.indexOf(event.code));
       if (event.key === "Escape") live.escapeHeld = false;
     });
+    // A key let go while the page was in the background would otherwise stay held.
+    window.addEventListener("blur", () => live.keysHeld.clear());
     window.addEventListener("resize", () => this.fit());
     document.addEventListener("fullscreenchange", () => this.fit());
   }
@@ -350,13 +368,21 @@ class ZalmoaWeb {
     // frames) shows the place for one frame before its press counts.
     const moved = live.x !== this.taken.x || live.y !== this.taken.y;
     const holdPress = live.pressSeen && moved;
+    const keys = new Set([...live.keysHeld, ...live.keysSeen]);
     const input = {
       x: live.x, y: live.y,
       down: holdPress ? false : live.down || live.pressSeen,
       escape: live.escapeHeld || live.escapeSeen,
+      keysLow: 0, keysHigh: 0,
+      ...zalmoaPadInput(),
     };
+    for (const key of keys) {
+      if (key < 32) input.keysLow |= 1 << key;
+      else input.keysHigh |= 1 << (key - 32);
+    }
     live.pressSeen = holdPress;
     live.escapeSeen = false;
+    live.keysSeen.clear();
     this.taken = { x: live.x, y: live.y };
     return input;
   }
@@ -500,11 +526,45 @@ class ZalmoaWeb {
   }
 }
 
+// The game's keys in its own order (the native game's list of key names), as the page's key codes.
+const ZALMOA_KEY_CODES = [
+  "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight",
+  "KeyW", "KeyA", "KeyS", "KeyD",
+  "Enter", "Space", "Backspace", "Tab",
+  "Digit1", "Digit2", "Digit3", "Digit4", "Digit5", "Digit6", "Digit7", "Digit8", "Digit9", "Digit0",
+  "F1", "F2", "F3", "F4",
+  "KeyF", "KeyL", "KeyH",
+  "PageUp", "PageDown", "Home", "End",
+];
+
+// The pads of the browser's standard layout as the game's buttons (A, B, X, Y, Back, Guide, Start,
+// the sticks, the shoulders, the four directions), every pad together, the sticks past a quarter of
+// their travel.
+const ZALMOA_PAD_BUTTONS = [0, 1, 2, 3, 8, 16, 9, 10, 11, 4, 5, 12, 13, 14, 15];
+function zalmoaPadInput() {
+  const input = { padButtons: 0, padAxes: [0, 0, 0, 0, 0, 0] };
+  const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+  for (const pad of pads) {
+    if (!pad || pad.mapping !== "standard") continue;
+    ZALMOA_PAD_BUTTONS.forEach((index, bit) => {
+      if (pad.buttons[index] && pad.buttons[index].pressed) input.padButtons |= 1 << bit;
+    });
+    const values = [pad.axes[0], pad.axes[1], pad.axes[2], pad.axes[3],
+                    pad.buttons[6] ? pad.buttons[6].value : 0, pad.buttons[7] ? pad.buttons[7].value : 0];
+    values.forEach((value, axis) => {
+      const scaled = Math.max(-32768, Math.min(32767, Math.round((value || 0) * 32767)));
+      if (Math.abs(value || 0) > 0.25 && Math.abs(scaled) > Math.abs(input.padAxes[axis])) input.padAxes[axis] = scaled;
+    });
+  }
+  return input;
+}
+
 // Test mode: input comes from the test, not from the pointer, and frames run when the test asks.
 class ZalmoaTestDriver {
   constructor(web) {
     this.web = web;
-    this.input = { x: 0, y: 0, down: false, escape: false };
+    this.input = { x: 0, y: 0, down: false, escape: false, keysLow: 0, keysHigh: 0, padButtons: 0,
+                   padAxes: [0, 0, 0, 0, 0, 0] };
     this.stepWanted = null;  // resolves the game's wait for frames
     this.stepDone = null;    // resolves the test's wait for them
     this.readyResolve = null;
@@ -512,7 +572,7 @@ class ZalmoaTestDriver {
   }
 
   takeInput() {
-    const input = { ...this.input };
+    const input = { ...this.input, padAxes: [...this.input.padAxes] };
     this.input.escape = false;  // Escape is down for one frame
     return input;
   }
@@ -537,6 +597,12 @@ class ZalmoaTestDriver {
   mouse(x, y) { this.input.x = x; this.input.y = y; }
   button(down) { this.input.down = down; }
   escape() { this.input.escape = true; }
+  // A key by its place in ZALMOA_KEY_CODES, held until let go.
+  key(index, down) {
+    const field = index < 32 ? "keysLow" : "keysHigh";
+    const bit = 1 << (index % 32);
+    this.input[field] = down ? this.input[field] | bit : this.input[field] & ~bit;
+  }
   // Resolves with false once the game has ended.
   async run(frames) {
     await this.ready;

@@ -23,6 +23,13 @@ class CallLog final : public ScriptPlayer {
   void Point(int x, int y) override { Note("point " + std::to_string(x) + " " + std::to_string(y)); }
   void Button(bool down) override { Note(down ? "down" : "up"); }
   void Escape() override { Note("escape"); }
+  void KeyDown(Key key, bool down) override { Note(std::string(down ? "keydown " : "keyup ") + std::string(NameOf(key))); }
+  void PadButtonDown(PadButton button, bool down) override {
+    Note(std::string(down ? "paddown " : "padup ") + std::string(NameOf(button)));
+  }
+  void PadAxisTo(PadAxis axis, int value) override {
+    Note("padaxis " + std::string(NameOf(axis)) + " " + std::to_string(value));
+  }
   void Clock(const DateTime& t) override {
     Note("clock " + std::to_string(t.year) + " " + std::to_string(t.month) + " " + std::to_string(t.day) + " " +
          std::to_string(t.hour) + " " + std::to_string(t.minute) + " " + std::to_string(t.second));
@@ -102,6 +109,13 @@ TEST_F(ScriptLanguage, EachLineHandsItsMeaningToThePlayer) {
       // input, and a click as three frames
       {"mouse 5 -6\npress\nrun 2\nrelease\nescape", "point 5 -6; down; frames 2; up; escape"},
       {"click 7 8", "point 7 8; frames 1; down; frames 1; up; frames 1"},
+      // a key or a pad button as one frame down and one up; held ones stay until let go
+      {"key enter", "keydown enter; frames 1; keyup enter; frames 1"},
+      {"key 0\nkey f3", "keydown 0; frames 1; keyup 0; frames 1; keydown f3; frames 1; keyup f3; frames 1"},
+      {"keydown up\nrun 3\nkeyup up", "keydown up; frames 3; keyup up"},
+      {"pad start", "paddown start; frames 1; padup start; frames 1"},
+      {"paddown dpleft\npadup dpleft", "paddown dpleft; padup dpleft"},
+      {"padaxis lefty -32768\npadaxis righttrigger 32767", "padaxis lefty -32768; padaxis righttrigger 32767"},
       {"clock 2026-12-31 23:59:58", "clock 2026 12 31 23 59 58"},
       {"seed 3000000000\nrandom 4 0 7", "seed 3000000000; random 4; random 0; random 7"},
       {"fingerprint rules\nfingerprint every-field", "rules; every-field"},
@@ -145,6 +159,23 @@ TEST_F(ScriptLanguage, ALineThatDoesNotFitSaysWhyInOneLine) {
       {"expect-image c one 2 3", "error at 1: tile and position are numbers"},
       {"expect-sound boom.wav", "error at 1: unknown sound boom.wav"},
       {"expect-music n28.mp3 loud", "error at 1: expect-music FILE playing|stopped"},
+      {"key", "error at 1: key NAME"},
+      {"key a b", "error at 1: key NAME"},
+      {"key Enter",
+       "error at 1: no key named Enter (up down left right w a s d enter space backspace tab 1 2 3 4 5 6 7 8 9 0 f1 "
+       "f2 f3 f4 f l h pageup pagedown home end)"},
+      {"keydown escape", "error at 1: no key named escape (up down left right w a s d enter space backspace tab 1 2 3 "
+                         "4 5 6 7 8 9 0 f1 f2 f3 f4 f l h pageup pagedown home end)"},
+      {"run 1\nkeyup", "error at 2: keyup NAME"},
+      {"pad select", "error at 1: no pad button named select (a b x y back guide start leftstick rightstick "
+                     "leftshoulder rightshoulder dpup dpdown dpleft dpright)"},
+      {"paddown", "error at 1: paddown BUTTON"},
+      {"padup a b", "error at 1: padup BUTTON"},
+      {"padaxis leftx", "error at 1: padaxis AXIS VALUE"},
+      {"padaxis stick 5", "error at 1: no pad axis named stick (leftx lefty rightx righty lefttrigger righttrigger)"},
+      {"padaxis leftx far", "error at 1: not a number: far"},
+      {"padaxis leftx 32768", "error at 1: an axis takes -32768 to 32767, not 32768"},
+      {"padaxis lefty -32769", "error at 1: an axis takes -32768 to 32767, not -32769"},
       {"\n\nteleport 3 4", "error at 3: unknown command teleport"},
       {"shot \"a.png", "error at 1: unclosed quote"},
   };

@@ -177,6 +177,70 @@ int Replay(const std::string& text) {
   return status;
 }
 
+// Keys and pad buttons held for a few frames, tapped for one, several at once, and the sticks and
+// triggers moved to both ends.
+std::vector<FrameInput> KeyAndPadInput() {
+  std::vector<FrameInput> frames = SomeInput();
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    FrameInput& input = frames[i];
+    if (i % 9 < 3) input.keys.set(Key::Right, true);
+    if (i % 23 == 5) input.keys.set(Key::Enter, true);
+    if (i % 31 == 7) input.keys.set(static_cast<Key>(i % static_cast<std::size_t>(Key::Count)), true);
+    if (i > 300) input.keys.set(Key::End, true);  // the last key of the set, held to the end
+    if (i % 17 < 2) input.pad.set(PadButton::A, true);
+    if (i % 40 == 11) input.pad.set(PadButton::DpadRight, true);
+    if (i > 350) input.pad.set(PadButton::Start, true);
+    if (i % 50 >= 20) input.pad.setAxis(PadAxis::LeftX, i % 100 >= 50 ? kPadAxisMax : kPadAxisMin);
+    if (i % 70 == 3) input.pad.setAxis(PadAxis::RightTrigger, static_cast<int>(i) * 50);
+  }
+  return frames;
+}
+
+// A session played with keys and a pad reads back with every frame's keys, buttons and axes as
+// they were, and replays headless; a session without them writes none of their lines, so it reads
+// as the recordings made before the game knew keys.
+TEST(SessionRecording, KeysAndPadReadBackExactly) {
+  for (const bool devices : {true, false}) {
+    testing::HeadlessGame run(77);
+    ASSERT_TRUE(run.Start());
+    const std::string file = run.saveDir + "/session.txt";
+    SessionRecorder recorder;
+    ASSERT_TRUE(recorder.Open(file));
+    recorder.Begin(*run.game, 77);
+    const std::vector<FrameInput> frames = devices ? KeyAndPadInput() : SomeInput();
+    for (const FrameInput& input : frames) {
+      run.platform->SetPointer(input.pointer.x, input.pointer.y);
+      run.platform->SetButton(input.pointer.leftDown);
+      run.platform->SetClock(input.clock);
+      for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+        run.platform->SetKey(static_cast<Key>(k), input.keys.has(static_cast<Key>(k)));
+      for (int b = 0; b < static_cast<int>(PadButton::Count); ++b)
+        run.platform->SetPadButton(static_cast<PadButton>(b), input.pad.has(static_cast<PadButton>(b)));
+      for (int a = 0; a < static_cast<int>(PadAxis::Count); ++a)
+        run.platform->SetPadAxis(static_cast<PadAxis>(a), input.pad.axis(static_cast<PadAxis>(a)));
+      ASSERT_TRUE(run.Run(1));
+      recorder.Frame(input);
+    }
+    ASSERT_TRUE(recorder.Finish(true));
+
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* word : {"\nkeydown ", "\nkeyup ", "\npaddown ", "\npadup ", "\npadaxis "})
+      EXPECT_EQ(text.find(word) != std::string::npos, devices) << word;
+    SessionScript script;
+    std::string error;
+    ASSERT_TRUE(LoadSessionScript(file, script, error)) << error;
+    const std::vector<FrameInput> replayed = Expand(script);
+    ASSERT_EQ(replayed.size(), frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      EXPECT_EQ(replayed[i].keys.bits(), frames[i].keys.bits()) << "frame " << i;
+      EXPECT_EQ(replayed[i].pad, frames[i].pad) << "frame " << i;
+      EXPECT_EQ(replayed[i].pointer.x, frames[i].pointer.x) << "frame " << i;
+    }
+    EXPECT_EQ(Replay(text), 0);
+  }
+}
+
 // The text with `lines` put before its last `run`, which the game plays in battle.
 std::string ChangedBeforeLastRun(std::string text, const std::string& lines) {
   const std::size_t at = text.rfind("\nrun ");
