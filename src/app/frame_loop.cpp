@@ -31,7 +31,7 @@ class SceneTable final : public DuelFrameHost {
 // press in every scene, the latch, then the scenes.
 void RunScenes(GameState& game, Platform& platform) {
   const PointerState button = platform.pointer();
-  const DuelPointer pointer{game.press.mouseX, game.press.mouseY, button.leftDown};
+  const DuelPointer pointer{game.press.mouseX, game.press.mouseY, StepOverlays(game, button.leftDown)};
   if (!pointer.down) game.press.boxEntryGuard = 0;
   GameRuleEnv env(platform, game.fx);
   SceneTable scenes(game, platform);

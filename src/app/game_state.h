@@ -42,7 +42,7 @@ struct GameState {
   StageSelectState select;
   ResultState result;
 
-  OverlayState overlays;  // the battle log, drawn over the screens while open
+  OverlayState overlays;  // the battle log and the help, drawn over the screens while open
 };
 
 }  // namespace zalmoa

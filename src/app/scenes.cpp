@@ -21,6 +21,7 @@ void BattleScenePress(GameState& game, Platform&) { BattleOverlayPress(game); }
 
 void BattleSceneStep(GameState& game, Platform& platform) {
   game.scene = BattleStep(battleOf(game), frameOf(game), platform);
+  if (game.scene == Scene::StageSelect) NoticeDefeat(game, platform);
 }
 
 void StageSelectScenePress(GameState& game, Platform&) { StageSelectPress(game.select, game.press); }

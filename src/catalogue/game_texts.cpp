@@ -102,7 +102,7 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhraseTable = {{
     {ElementMagic, 600},
     {HelpTitle, 600},
     {HelpPaging, 600},
-    {HelpPrompt, 100},
+    {HelpPrompt, 288},
     {DefeatNotice1, 288},
     {DefeatNotice2, 288},
     {Help1Line1, 600},

@@ -27,4 +27,14 @@ play log_after_dispel.txt \
   "バトルログ" "Battle log" \
   "マイカの火炎無効がディスペルで破壊された" "Maika's Null Fire was destroyed by Dispel." \
   "対戦相手は　1ポイントのライフ喪失" "The opponent loses 1 life"
+play help_pages.txt \
+  "遊び方" "How to play" \
+  "目的：17人の対戦相手を1ステージずつ倒す。勝つと次のステージが開く" \
+  "Goal: beat the 17 opponents, 1 stage at a time. A win opens the next stage." \
+  "勝つとスロットが回り、止まったスキルがスキルボックスに入る" \
+  "After a win the slots spin and stop on the skills you win; they go into your skill box." \
+  "ライフライン：倒される一撃を受けても一度だけライフ1で残る。" \
+  "Lifeline: a blow that would knock you out leaves you at 1 life instead, once;" \
+  "先手／後手：この戦闘で先に動く側。コインで決まる" \
+  "1st / 2nd: who moves first in this battle; a coin toss decides."
 echo "ok"

@@ -70,6 +70,9 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   int soundVolume(Sound sound) const { return audio_.soundVolume(sound); }
   int musicVolume(Music music) const { return audio_.musicVolume(music); }
   long long frames() const { return frames_; }
+  // The last notice the game asked the window to show, for the tests.
+  void ShowNotice(std::string_view text, int) override { notice_.assign(text); }
+  const std::string& notice() const { return notice_; }
 
  private:
   void ShowFrame() override { ++frames_; }
@@ -83,6 +86,7 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   ScriptedClock clock_;
   PointerState pointer_;
   bool escape_ = false;
+  std::string notice_;
   KeySet keys_;
   PadState pad_;
   bool closed_ = false;
