@@ -145,7 +145,6 @@ constexpr std::array<PhraseRow, kPhraseCount> kPhraseTable = {{
     {LabSuggest, 160},
     {LabApply, 80},
     {LabClose, 80},
-    {LabButton, 40},
     {LabCurrent, 120},
     {LabSuggested, 120},
 

@@ -125,7 +125,6 @@ enum class Phrase {
   LabSuggest,
   LabApply,
   LabClose,
-  LabButton,
   LabCurrent,
   LabSuggested,
   // the seventeen opponents, stage 1 first, and the stage labels the intro shows

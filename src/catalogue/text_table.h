@@ -105,7 +105,6 @@ inline constexpr std::string_view kPhraseNames[] = {
     "LabSuggest",
     "LabApply",
     "LabClose",
-    "LabButton",
     "LabCurrent",
     "LabSuggested",
 };

@@ -87,7 +87,9 @@ void DrawLabOverlay(const LabView& view, int suggestStage, const Column& current
     const int statsY = kFirstRowY + kColumnRows * kRowPitch + 8;
     platform.DrawFormatted(kColumnsX, statsY, kWhite, "%5.1f %%", 100 * view.current.winRate);
     platform.DrawFormatted(kSuggestedX, statsY, view.suggestFound ? kGreen : kDim, "%5.1f %%", 100 * view.found.winRate);
-    platform.DrawFormatted(kColumnsX, statsY + kRowPitch, kDim, "(%d)", view.suggestStage);
+    const std::string_view stage = phraseOf(Phrase::LabStage, language);
+    platform.DrawFormatted(kColumnsX, statsY + kRowPitch, kDim, "%.*s %d", static_cast<int>(stage.size()), stage.data(),
+                           view.suggestStage);
   }
 
   char suggest[96];
