@@ -37,4 +37,7 @@ play help_pages.txt \
   "Lifeline: a blow that would knock you out leaves you at 1 life instead, once;" \
   "先手／後手：この戦闘で先に動く側。コインで決まる" \
   "1st / 2nd: who moves first in this battle; a coin toss decides."
+play lab_opens.txt \
+  "デッキラボ：今のコラムで全ステージを試す" "Deck lab: your column against every open stage" \
+  "ステージ3向けに提案" "Suggest for stage 3"
 echo "ok"
