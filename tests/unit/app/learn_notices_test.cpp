@@ -27,7 +27,7 @@ TEST(LearnNotices, ALostBattlePointsToTheHelpAndTheLabButAWonOneDoesNot) {
     EnterPhase(game.duel.battle, BattlePhase::PlayerCommand);
     for (int i = 0; i < kDefeatEndsAt + 5 && game.scene == Scene::Battle; ++i) ASSERT_TRUE(run.Run(1));
     ASSERT_EQ(game.scene, lost ? Scene::StageSelect : Scene::Result);
-    const std::string& notice = run.platform->notice();
+    const std::string_view notice = run.platform->notice();
     if (!lost) {
       EXPECT_EQ(notice, "");
       continue;
