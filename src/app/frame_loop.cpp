@@ -31,7 +31,9 @@ class SceneTable final : public DuelFrameHost {
 // The duel's frame (duel_driver.h) with the scene table as its host: the battle's bookkeeping and
 // press in every scene, the latch, then the scenes.
 void RunScenes(GameState& game, Platform& platform) {
-  const DuelPointer pointer{game.press.mouseX, game.press.mouseY, ButtonDownThisFrame(game, platform.pointer())};
+  // A click the help overlay takes never reaches the screen below it.
+  const DuelPointer pointer{game.press.mouseX, game.press.mouseY,
+                            StepOverlays(game, ButtonDownThisFrame(game, platform.pointer()))};
   if (!pointer.down) game.press.boxEntryGuard = 0;
   GameRuleEnv env(platform, game.fx);
   SceneTable scenes(game, platform);
@@ -68,6 +70,7 @@ bool RunFrame(GameState& game, Platform& platform) {
   StepKeyFocus(game, platform.pointer());
   platform.Clear();
   RunScenes(game, platform);
+  DrawOverlays(game, platform);
 
   ResolveTransitionScenes(game);
   AdvanceAnimClock(game.anim);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/key_focus.h"
+#include "app/overlays.h"
 #include "background/background.h"
 #include "battle/fx/battle_fx.h"
 #include "battle/rules/duel.h"
@@ -44,6 +45,8 @@ struct GameState {
   StageSelectState select;
   StageIntroState intro;
   ResultState result;
+
+  OverlayState overlays;  // the battle log and the help, drawn over the screens while open
 };
 
 }  // namespace zalmoa

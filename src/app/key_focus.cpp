@@ -168,6 +168,11 @@ void StepKeyFocus(GameState& game, PointerState realPointer) {
   focus.realKnown = true;
   focus.realX = realPointer.x;
   focus.realY = realPointer.y;
+  // The help's pages and the lab take the arrows and Enter while they are open.
+  if (game.overlays.help.open != 0 || game.overlays.labOpen != 0) {
+    focus.pressNow = false;
+    return;
+  }
 
   FocusTargets targets;
   CollectFocusTargets(game, targets);
@@ -183,7 +188,8 @@ void StepKeyFocus(GameState& game, PointerState realPointer) {
     return;
 
   const bool confirm = press.pressed(Key::Enter) || press.pressed(Key::Space) || press.pressed(PadButton::A);
-  const bool next = press.pressed(Key::Tab);
+  // In battle Tab holds up the battle log instead.
+  const bool next = press.pressed(Key::Tab) && game.scene != Scene::Battle;
   // The first key only shows where the focus is.
   if (!focus.shown) {
     focus.shown = move || next || confirm;
@@ -227,7 +233,7 @@ void SampleFocusPointer(GameState& game, PointerState realPointer) {
 // A two-pixel frame in the colours of the game's highlights, drawn over the picture.
 void DrawKeyFocus(const GameState& game, Platform& platform) {
   const KeyFocus& focus = game.focus;
-  if (!focus.shown) return;
+  if (!focus.shown || game.overlays.help.open != 0 || game.overlays.labOpen != 0) return;
   FocusTargets targets;
   CollectFocusTargets(game, targets);
   if (focus.index < 0 || focus.index >= targets.count) return;

@@ -17,8 +17,11 @@ BattleRecords battleOf(GameState& game) { return BattleRecords{game.duel, game.f
 SceneFrame frameOf(GameState& game) { return SceneFrame{game.press, game.anim, game.clock, game.look}; }
 BoxRecords boxOf(GameState& game) { return BoxRecords{game.box, game.boxScreen, game.duel}; }
 
+void BattleScenePress(GameState& game, Platform&) { BattleOverlayPress(game); }
+
 void BattleSceneStep(GameState& game, Platform& platform) {
   game.scene = BattleStep(battleOf(game), frameOf(game), platform);
+  if (game.scene == Scene::StageSelect) NoticeDefeat(game, platform);
 }
 
 void StageSelectScenePress(GameState& game, Platform&) { StageSelectPress(game.select, game.press); }
@@ -58,7 +61,7 @@ void ResultSceneStep(GameState& game, Platform& platform) {
 
 const std::array<SceneRow, 5> kScenes = {{
     // scene              press                  step
-    {Scene::Battle,       nullptr,               BattleSceneStep},
+    {Scene::Battle,       BattleScenePress,      BattleSceneStep},
     {Scene::StageSelect,  StageSelectScenePress, StageSelectSceneStep},
     {Scene::SkillBox,     SkillBoxPress,         SkillBoxSceneStep},
     {Scene::StageIntro,   nullptr,               StageIntroSceneStep},

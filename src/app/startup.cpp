@@ -106,6 +106,7 @@ bool StartUp(GameState& game, Platform& platform) {
   game.scene = Scene::StageSelect;
   // The box-slot lookup is built into the catalogue at compile time.
   LoadGame(game);
+  NoticeHelpAtNewGame(game, platform);
   return true;
 }
 

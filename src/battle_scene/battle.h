@@ -44,6 +44,7 @@ class GameRuleEnv final : public RuleEnv {
   int Random(int n) override { return platform_.Random(n); }
   void Play(Cue cue) override;
   void Show(Mark mark, Side side, int value) override { ShowMark(fx_, mark, side, value); }
+  void Tell(const BattleEvent& event) override { fx_.log.Add(event); }
 
  private:
   Platform& platform_;

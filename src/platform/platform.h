@@ -64,6 +64,10 @@ class Platform {
   void SetMusicVolume(Music music, int volume) { audio_->SetMusicVolume(music, volume); }
   void StopAllSound() { audio_->StopAllSound(); }
 
+  // A short line the window shows over its picture for this many frames (never on the game's own
+  // picture); where there is no window, nothing, or a note for the tests.
+  virtual void ShowNotice(std::string_view /*text*/, int /*frames*/) {}
+
   DateTime now() { return clock_->now(); }
   int Random(int n) { return clock_->Random(n); }
   int CosmeticRandom(int n) { return clock_->CosmeticRandom(n); }

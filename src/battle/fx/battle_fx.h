@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "battle/rules/battle_log.h"
 #include "battle/rules/duel.h"
 #include "battle/rules/rule_env.h"
 #include "game/anim_clock.h"
@@ -66,6 +67,8 @@ struct BattleFx {
   // attack spared the side, until the next turn begins.
   std::array<int, 2> cancelIcon{0, 0};
   std::array<int, 2> fieldNullIcon{0, 0};
+  // The battle's deeds as the rules told them, for the battle log; emptied when a battle starts.
+  BattleLog log;
 };
 
 // What the effects' draws read: the duel, their own record and the shared clocks, none of which a
@@ -78,7 +81,7 @@ struct FxView {
 
 // A mark the rules leave, taken at the moment they leave it.
 void ShowMark(BattleFx& fx, Mark mark, Side side, int value);
-// A new battle parks the hit marker and takes the icons off the portraits.
+// A new battle parks the hit marker, takes the icons off the portraits and empties the log.
 void ResetFxForBattle(BattleFx& fx);
 
 // Layer 7: the TrojanHorse and ManaStone walkers of the turn upkeep. Drawn where they are; then

@@ -146,6 +146,7 @@ void ResetFxForBattle(BattleFx& fx) {
   fx.hitMarkX = kHitMarkGone;
   fx.cancelIcon.fill(0);
   fx.fieldNullIcon.fill(0);
+  fx.log.Clear();
 }
 
 void StepHitMarker(const Duel& duel, BattleFx& fx) { ParkHitMarkerAfterTheAction(duel.battle, fx); }

@@ -74,7 +74,7 @@ bool ButtonServes(TargetButton button, CommandKind kind) {
   return false;
 }
 
-void ActivateCommand(Duel& duel, RuleEnv&) {
+void ActivateCommand(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.buttonHeld != 1 || b.phase != BattlePhase::PlayerCommand) return;
   if (b.selectedRow < 1 || b.selectedRow > kRowCount) return;
@@ -82,6 +82,7 @@ void ActivateCommand(Duel& duel, RuleEnv&) {
   if (slot.ap < 1) return;
   for (const ActivationRow& row : kActivation) {
     if (row.button != b.hoverTarget || row.kind != b.commandKind || !row.accepts(duel)) continue;
+    Tell(env, duel, {.kind = BattleEventKind::Used, .side = Side::Player, .skill = slot.skill});
     slot.ap -= row.apSpent;
     if (row.clearsPower) b.pendingPower = 0;
     EnterPhase(b, row.phase);

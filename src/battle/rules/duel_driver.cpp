@@ -9,15 +9,24 @@
 namespace zalmoa {
 namespace {
 
+// Tells of each seal of the side that is gone since `fire` and `ice` were taken.
+void TellLiftedSeals(Duel& duel, RuleEnv& env, Side side, int fire, int ice) {
+  const Combatant& c = sideOf(duel, side);
+  if (fire != 0 && c.fireSealed == 0) Tell(env, duel, {.kind = BattleEventKind::SealLifted, .side = side, .element = Element::Fire});
+  if (ice != 0 && c.iceSealed == 0) Tell(env, duel, {.kind = BattleEventKind::SealLifted, .side = side, .element = Element::Ice});
+}
+
 // In the player's command phase the selected row's skill is the one shown, and the opponent's
 // seals, which lasted through its own turn, fall away.
-void ShowSelectedCommand(Duel& duel) {
+void ShowSelectedCommand(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.selectedRow < 1) b.selectedRow = 1;
   if (b.phase != BattlePhase::PlayerCommand) return;
   b.currentSkill = b.selectedRow >= 1 && b.selectedRow <= kRowCount ? duel.player.row(b.selectedRow).skill : NoSkill;
+  const int fire = duel.opponent.fireSealed, ice = duel.opponent.iceSealed;
   duel.opponent.fireSealed = 0;
   duel.opponent.iceSealed = 0;
+  TellLiftedSeals(duel, env, Side::Opponent, fire, ice);
 }
 
 void ClampLives(Duel& duel) {
@@ -41,7 +50,7 @@ void BeginDuelFrame(Duel& duel) {
 
 void StepDuelOpening(Duel& duel, RuleEnv& env) {
   // 1. FlashBeat's destruction, then its pauses
-  StepFlashBeatDestruction(duel);
+  StepFlashBeatDestruction(duel, env);
   StepFlashBeatPauses(duel);
   // 2. SnakeHeart's delayed heals
   StepSnakeHeartTimers(duel, env);
@@ -52,7 +61,7 @@ void StepDuelOpening(Duel& duel, RuleEnv& env) {
 
 void StepDuelTurn(Duel& duel, RuleEnv& env) {
   // 4. the player's selected command
-  ShowSelectedCommand(duel);
+  ShowSelectedCommand(duel, env);
   // 5. life clamps, player first
   ClampLives(duel);
   // 6. column counts; guarding auto abilities back at AP 9
@@ -70,7 +79,9 @@ void StepDuelTurn(Duel& duel, RuleEnv& env) {
   StepUpkeep(duel, Side::Opponent);
   StepManaStone(duel, env, Side::Opponent);
   // 8. the opponent's decision, then the AP limit
+  const int playerFire = duel.player.fireSealed, playerIce = duel.player.iceSealed;
   StepOpponentThinking(duel);
+  TellLiftedSeals(duel, env, Side::Player, playerFire, playerIce);
   TakeBattleCensus(duel);
   LimitAp(duel);
   ForgetTargetRowOfOtherSkills(duel);

@@ -55,6 +55,7 @@ void ApplyDispel(Duel& duel, RuleEnv& env, Side target) {
     if (!isAutoAbility(skill)) continue;
     b.lastDestroyed = skill;
     env.Show(Mark::DispelCard, target, skill);
+    Tell(env, duel, {.kind = BattleEventKind::Destroyed, .side = target, .skill = skill, .cause = Dispel});
     side.column[index].skill = NoSkill;
     MarkRow(side, index + 1);
     break;
@@ -63,10 +64,14 @@ void ApplyDispel(Duel& duel, RuleEnv& env, Side target) {
 }
 
 // 生贄: the row is emptied with AP 0 and its skill becomes the last destroyed one.
-void Sacrifice(Duel& duel, Side owner, int row) {
+void Sacrifice(Duel& duel, RuleEnv& env, Side owner, int row) {
   if (row < 1 || row > kRowCount) return;
   Combatant& side = sideOf(duel, owner);
   duel.battle.lastDestroyed = side.row(row).skill;
+  if (side.row(row).skill != NoSkill) {
+    Tell(env, duel, {.kind = BattleEventKind::Destroyed, .side = owner, .skill = side.row(row).skill,
+                     .cause = duel.battle.currentSkill});
+  }
   side.row(row) = CommandSlot{NoSkill, 0};
   MarkRow(side, row);
 }

@@ -43,6 +43,13 @@ void ApplyInferno(Duel& duel, RuleEnv& env, Side caster) {
   for (const Side side : {otherSide(caster), caster}) {
     Combatant& struck = sideOf(duel, side);
     const bool protectedByNull = struck.has(NullFire);
+    if (protectedByNull) {
+      Tell(env, duel, {.kind = BattleEventKind::Nullified, .side = side, .skill = Inferno, .cause = NullFire,
+                       .element = Element::Fire});
+    } else {
+      Tell(env, duel, {.kind = BattleEventKind::Damage, .side = side, .skill = Inferno, .element = Element::Fire,
+                       .value = side == caster ? selfDamage : targetDamage});
+    }
     struck.cancelMark = protectedByNull ? static_cast<int>(Element::Fire) : 0;
     if (protectedByNull) env.Show(Mark::FieldNullIcon, side);
     env.Play(protectedByNull ? Cue::Nullified : Cue::Strike);
@@ -52,6 +59,10 @@ void ApplyInferno(Duel& duel, RuleEnv& env, Side caster) {
 // 全員のライフを 1にする: nothing cancels it and no counter moves, so its numbers show the damage
 // counters as they stand.
 void ApplyTempest(Duel& duel, RuleEnv& env, Side caster) {
+  for (const Side side : {otherSide(caster), caster}) {
+    const int lost = sideOf(duel, side).life - 1;
+    if (lost >= 1) Tell(env, duel, {.kind = BattleEventKind::Damage, .side = side, .skill = Tempest, .value = lost});
+  }
   duel.player.life = 1;
   duel.opponent.life = 1;
   ShowFieldDamage(env, caster);

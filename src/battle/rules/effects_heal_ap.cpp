@@ -39,6 +39,7 @@ void ApplyHeal(Duel& duel, RuleEnv& env, Side user, int amount) {
   if (user == Side::Opponent) side.life = std::min(side.life, side.maxLife);
   env.Show(Mark::HealNumber, user, amount);
   env.Play(Cue::Heal);
+  Tell(env, duel, {.kind = BattleEventKind::Heal, .side = user, .skill = b.currentSkill, .value = amount});
 }
 
 void ApplyMoonlight(Duel& duel, RuleEnv& env, Side user) {

@@ -97,7 +97,7 @@ void StepOpponentElixir(Duel& duel, RuleEnv& env) {
   if (b.phase != BattlePhase::OpponentElixir) return;
   ++b.phaseTimer;
   if (b.phaseTimer == kSacrificeAt) {
-    Sacrifice(duel, Side::Opponent, ChooseSacrifice(duel, env));
+    Sacrifice(duel, env, Side::Opponent, ChooseSacrifice(duel, env));
     ApplyHeal(duel, env, Side::Opponent, 18);
   }
   if (b.phaseTimer >= kOpponentElixirEndsAt) EnterPhase(b, BattlePhase::OpponentTurnEnd);
@@ -108,7 +108,7 @@ void StepOpponentBullet(Duel& duel, RuleEnv& env) {
   if (b.phase != BattlePhase::OpponentBullet) return;
   ++b.phaseTimer;
   if (b.phaseTimer == kSacrificeAt) {
-    Sacrifice(duel, Side::Opponent, ChooseSacrifice(duel, env));
+    Sacrifice(duel, env, Side::Opponent, ChooseSacrifice(duel, env));
     b.pendingPower = 15;
     b.pendingElement = Element::Magic;
   }
@@ -156,6 +156,7 @@ void StepOpponentThinking(Duel& duel) {
 void DispatchOpponentCommand(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.phase != BattlePhase::OpponentCommand) return;
+  if (b.phaseTimer == 0) Tell(env, duel, {.kind = BattleEventKind::Used, .side = Side::Opponent, .skill = b.currentSkill});
   if (b.phaseTimer == 0 && b.commandKind != CommandKind::Attack) {
     DispatchOpponentNonAttack(duel);
     return;

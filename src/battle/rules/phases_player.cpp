@@ -83,12 +83,12 @@ void StepPlayerSlotTarget(Duel& duel, RuleEnv& env) {
   if (b.phase != BattlePhase::PlayerSlotTarget) return;
   const bool entering = firstFrame(b);
   if (b.currentSkill == ElixirOfOblivion) {
-    Sacrifice(duel, Side::Player, b.targetRow);
+    Sacrifice(duel, env, Side::Player, b.targetRow);
     EnterPhase(b, BattlePhase::PlayerHeal);
     return;
   }
   if (b.currentSkill == BulletOfOblivion) {
-    Sacrifice(duel, Side::Player, b.targetRow);
+    Sacrifice(duel, env, Side::Player, b.targetRow);
     b.pendingPower = 15;
     b.pendingElement = Element::Magic;
     EnterPhase(b, BattlePhase::PlayerAttack);

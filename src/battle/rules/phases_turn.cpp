@@ -25,6 +25,7 @@ void ManaStoneHeal(Duel& duel, RuleEnv& env, Side side) {
   BattleState& b = duel.battle;
   sideOf(duel, side).life += b.manaCount;
   env.Show(Mark::HealNumber, side, b.manaCount);
+  Tell(env, duel, {.kind = BattleEventKind::Heal, .side = side, .skill = ManaStone, .value = b.manaCount});
   b.manaCount = 0;
   b.manaX = 0;
   env.Show(Mark::ManaStoneLeaves, side);
@@ -38,6 +39,7 @@ void TrojanDamage(Duel& duel, RuleEnv& env, Side holder) {
   Combatant& other = sideOf(duel, otherSide(holder));
   b.trojanDamage = side.has(SevenStars) ? 7 : 3;
   side.life = std::max(0, side.life - b.trojanDamage);
+  Tell(env, duel, {.kind = BattleEventKind::Damage, .side = holder, .skill = TrojanHorse, .value = b.trojanDamage});
   if (other.has(SnakeHeart)) StartSnakeHeal(other);
   b.trojanX = 0;
   env.Show(Mark::TrojanLeaves, holder);
@@ -226,6 +228,7 @@ void StepLifelineRevival(Duel& duel, RuleEnv& env) {
     s.lifelineFalling = 0;
     s.life = 1;
     env.Play(Cue::Gear);
+    Tell(env, duel, {.kind = BattleEventKind::LifelineRevived, .side = side, .skill = Lifeline, .value = 1});
   }
 }
 

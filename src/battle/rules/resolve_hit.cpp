@@ -30,6 +30,26 @@ void Transform(Combatant& side, int row, SkillId skill) {
   MarkRow(side, row);
 }
 
+using K = BattleEventKind;
+
+void TellOnTarget(Hit& hit, BattleEvent event) {
+  event.side = otherSide(hit.attacker);
+  Tell(hit.env, hit.duel, event);
+}
+
+// The hit's skill destroys the target's row, telling of it when a skill was there.
+void DestroyRow(Hit& hit, int row, SkillId by) {
+  const SkillId destroyed = hit.target.row(row).skill;
+  hit.duel.battle.lastDestroyed = destroyed;
+  EmptyRow(hit.target, row);
+  if (destroyed != NoSkill) TellOnTarget(hit, {.kind = K::Destroyed, .skill = destroyed, .cause = by});
+}
+
+void TransformRow(Hit& hit, int row, SkillId skill, SkillId by) {
+  Transform(hit.target, row, skill);
+  TellOnTarget(hit, {.kind = K::Transformed, .skill = skill, .cause = by, .value = row});
+}
+
 struct SecondaryEffect {
   SkillId skill;
   void (*apply)(Hit& hit);
@@ -40,29 +60,38 @@ constexpr SecondaryEffect kSecondaryEffects[] = {
     {BubbleAttack, [](Hit& hit) {
        const SkillId first = hit.target.row(1).skill;
        if (!isInGroup(first, Element::Fire)) return;
-       hit.duel.battle.lastDestroyed = first;
-       EmptyRow(hit.target, 1);
+       DestroyRow(hit, 1, BubbleAttack);
      }},
     {Meteor, [](Hit& hit) {  // 魔力漏洩
        for (CommandSlot& slot : hit.target.column) slot.ap = std::max(0, slot.ap - 1);
        MarkAllRows(hit.target);
+       TellOnTarget(hit, {.kind = K::ApDrained, .skill = Meteor, .value = 1});
      }},
-    {EvilWorm, [](Hit& hit) { Transform(hit.target, 1, EvilWorm); }},
-    {MonsterFish, [](Hit& hit) { hit.target.fireSealed = 1; }},
-    {FireWheel, [](Hit& hit) { hit.target.iceSealed = 1; }},
-    {FireBlast, [](Hit& hit) { Transform(hit.target, 1, FireBlast); }},
+    {EvilWorm, [](Hit& hit) { TransformRow(hit, 1, EvilWorm, EvilWorm); }},
+    {MonsterFish, [](Hit& hit) {
+       hit.target.fireSealed = 1;
+       TellOnTarget(hit, {.kind = K::SealSet, .skill = MonsterFish, .element = Element::Fire});
+     }},
+    {FireWheel, [](Hit& hit) {
+       hit.target.iceSealed = 1;
+       TellOnTarget(hit, {.kind = K::SealSet, .skill = FireWheel, .element = Element::Ice});
+     }},
+    {FireBlast, [](Hit& hit) { TransformRow(hit, 1, FireBlast, FireBlast); }},
     {FlashBeat, [](Hit& hit) { hit.duel.battle.flashBeatBy = hit.attacker == Side::Player ? 1 : 2; }},
-    {SoulSteal, [](Hit& hit) { hit.target.maxLife = hit.target.life; }},
-    {MegatonHammer, [](Hit& hit) {
-       hit.duel.battle.lastDestroyed = hit.target.row(10).skill;
-       EmptyRow(hit.target, 10);
+    {SoulSteal, [](Hit& hit) {
+       hit.target.maxLife = hit.target.life;
+       TellOnTarget(hit, {.kind = K::MaxLifeCut, .skill = SoulSteal, .value = hit.target.maxLife});
      }},
+    {MegatonHammer, [](Hit& hit) { DestroyRow(hit, 10, MegatonHammer); }},
     {BaroqueStone, [](Hit& hit) {
        const int row = hit.env.Random(9) + 1;
        const SkillId skill = RandomBetween(hit.env, 1, kSkillCount);
-       Transform(hit.target, hit.target.row(row).skill == NoSkill ? 1 : row, skill);
+       TransformRow(hit, hit.target.row(row).skill == NoSkill ? 1 : row, skill, BaroqueStone);
      }},
-    {Poison, [](Hit& hit) { hit.target.maxLife -= 7; }},
+    {Poison, [](Hit& hit) {
+       hit.target.maxLife -= 7;
+       TellOnTarget(hit, {.kind = K::MaxLifeCut, .skill = Poison, .value = hit.target.maxLife});
+     }},
 };
 
 void ApplySecondaryEffect(Hit& hit, SkillId skill) {
@@ -72,6 +101,15 @@ void ApplySecondaryEffect(Hit& hit, SkillId skill) {
 }
 
 // The Null ability of the hit's element, in any row, cancels it. A hit without element never is.
+// The Null ability that cancels an element, for the log.
+SkillId cancellingSkill(const Combatant& defender, Element element) {
+  SkillId found = NoSkill;
+  for (const CommandSlot& slot : defender.column) {
+    if (isSkill(slot.skill) && nullifiesOf(slot.skill) == element) found = slot.skill;
+  }
+  return found;
+}
+
 Element cancellingElement(const Combatant& defender, Element element) {
   if (element == Element::None) return Element::None;
   Element cancelled = Element::None;
@@ -119,8 +157,18 @@ void ResolveHit(Duel& duel, RuleEnv& env, Side attacker) {
   hit.target.life = std::max(0, hit.target.life - b.hitDamage);
   ++hit.target.hitsTaken;
 
+  if (cancelled) {
+    TellOnTarget(hit, {.kind = K::Nullified, .skill = b.currentSkill, .cause = cancellingSkill(hit.target, b.nullifiedBy),
+                       .element = b.nullifiedBy});
+  } else {
+    TellOnTarget(hit, {.kind = K::Damage, .skill = b.currentSkill, .element = b.pendingElement, .value = b.hitDamage});
+  }
+
   if (!cancelled) ApplySecondaryEffect(hit, b.currentSkill);
-  if (b.currentSkill == DragonBreath) hit.user.maxLife -= 16;
+  if (b.currentSkill == DragonBreath) {
+    hit.user.maxLife -= 16;
+    Tell(env, duel, {.kind = K::MaxLifeCut, .side = attacker, .skill = DragonBreath, .value = hit.user.maxLife});
+  }
 
   env.Play(cancelled ? Cue::Nullified : Cue::Strike);
   hit.target.cancelMark = static_cast<int>(b.nullifiedBy);
@@ -148,15 +196,21 @@ void StepSnakeHeartTimers(Duel& duel, RuleEnv& env) {
     if (holder->life < 1) continue;
     holder->life += 1;
     env.Play(Cue::Heal);
+    Tell(env, duel, {.kind = BattleEventKind::Heal, .side = holder == &duel.player ? Side::Player : Side::Opponent,
+                     .skill = SnakeHeart, .value = 1});
   }
 }
 
-void StepFlashBeatDestruction(Duel& duel) {
+void StepFlashBeatDestruction(Duel& duel, RuleEnv& env) {
   BattleState& b = duel.battle;
   if (b.flashBeatBy == 0) return;
-  for (Combatant* side : {&duel.player, &duel.opponent}) {
+  for (const Side owner : {Side::Player, Side::Opponent}) {
+    Combatant& side = sideOf(duel, owner);
     for (int r = 1; r <= kRowCount; ++r) {
-      if (isInGroup(side->row(r).skill, Element::Electric)) EmptyRow(*side, r);
+      const SkillId skill = side.row(r).skill;
+      if (!isInGroup(skill, Element::Electric)) continue;
+      EmptyRow(side, r);
+      Tell(env, duel, {.kind = BattleEventKind::Destroyed, .side = owner, .skill = skill, .cause = FlashBeat});
     }
   }
   EnterPhase(b, b.flashBeatBy == 1 ? BattlePhase::PlayerFlashBeat : BattlePhase::OpponentFlashBeat);

@@ -1,11 +1,12 @@
 // What the rules ask of the world around them: the seeded rule stream, the sound cues they start,
 // and the marks they leave for the moving effects (a hit marker at a portrait, a number to float
-// up). The game passes one that plays the sounds and hands the marks to its effects; a simulation
+// up), and what happened for the battle log. The game passes one that plays the sounds and hands the marks to its effects; a simulation
 // passes one that keeps only the random stream.
 #pragma once
 
 #include <cstdint>
 
+#include "battle/rules/battle_log.h"
 #include "battle/rules/duel.h"
 
 namespace zalmoa {
@@ -51,6 +52,8 @@ class RuleEnv {
   virtual int Random(int n) = 0;
   virtual void Play(Cue) {}
   virtual void Show(Mark, Side, int /*value*/ = 0) {}
+  // A deed for the battle log; the rules never read it back.
+  virtual void Tell(const BattleEvent&) {}
 };
 
 // A rule draw from lo to hi, both included.

@@ -15,6 +15,11 @@ namespace zalmoa {
 // ---- sides and small helpers (duel_setup.cpp)
 inline Combatant& sideOf(Duel& duel, Side side) { return duel.side(side); }
 inline const Combatant& sideOf(const Duel& duel, Side side) { return duel.side(side); }
+// Tells the environment of a deed, stamped with the turn it happened in.
+inline void Tell(RuleEnv& env, const Duel& duel, BattleEvent event) {
+  event.turn = duel.battle.turn;
+  env.Tell(event);
+}
 constexpr int portraitXOf(Side side) { return side == Side::Player ? kPlayerPortraitX : kOpponentPortraitX; }
 
 // Whether a skill asks the player for a row of the middle column.
@@ -95,7 +100,7 @@ void ResolveHit(Duel& duel, RuleEnv& env, Side attacker);
 void EnterPhaseAfterHit(BattleState& battle, Side attacker, int rowAp);
 void StartSnakeHeal(Combatant& holder);
 void StepSnakeHeartTimers(Duel& duel, RuleEnv& env);
-void StepFlashBeatDestruction(Duel& duel);
+void StepFlashBeatDestruction(Duel& duel, RuleEnv& env);
 
 // ---- effects (effects_*.cpp)
 int healAmountOf(const Duel& duel, SkillId skill, Side user, int rowAp);
@@ -109,7 +114,7 @@ void ApplyLantern(Duel& duel);
 void ApplySalvage(Duel& duel, RuleEnv& env);
 void ApplyMatryoshka(Duel& duel, RuleEnv& env);
 void ApplyDispel(Duel& duel, RuleEnv& env, Side target);
-void Sacrifice(Duel& duel, Side owner, int row);  // row 1..10
+void Sacrifice(Duel& duel, RuleEnv& env, Side owner, int row);  // row 1..10
 void ApplyInferno(Duel& duel, RuleEnv& env, Side caster);
 void ApplyTempest(Duel& duel, RuleEnv& env, Side caster);
 int opponentMagesHeartTarget(const Duel& duel, RuleEnv& env);

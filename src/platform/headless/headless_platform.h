@@ -4,6 +4,8 @@
 // software video face, plays through the silent audio face and reads the files where they lie.
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -75,6 +77,13 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   int soundVolume(Sound sound) const { return audio_.soundVolume(sound); }
   int musicVolume(Music music) const { return audio_.musicVolume(music); }
   long long frames() const { return frames_; }
+  // The last notice the game asked the window to show, for the tests; kept as the window keeps it,
+  // cut to its room, so showing one allocates nothing.
+  void ShowNotice(std::string_view text, int) override {
+    noticeLength_ = std::min(text.size(), notice_.size());
+    std::copy_n(text.data(), noticeLength_, notice_.data());
+  }
+  std::string_view notice() const { return {notice_.data(), noticeLength_}; }
 
  private:
   void ShowFrame() override {
@@ -91,6 +100,8 @@ class HeadlessPlatform : public Platform, private Input, private Presenter {
   ScriptedClock clock_;
   PointerState pointer_;
   bool escape_ = false;
+  std::array<char, 160> notice_{};
+  std::size_t noticeLength_ = 0;
   KeySet keys_;
   PadState pad_;
   bool closed_ = false;

@@ -68,7 +68,7 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
 
   // Shows one short line over the window's picture for this many frames; a new notice replaces
   // the one showing. The text is copied (and cut to fit), so the caller's string may go.
-  void ShowNotice(std::string_view text, int frames);
+  void ShowNotice(std::string_view text, int frames) override;
   const NoticeOverlay& notice() const { return notice_; }
 
   // The game's own frame, without what the window draws over it.

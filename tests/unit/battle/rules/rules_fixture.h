@@ -37,6 +37,7 @@ class RecordingRules final : public RuleEnv {
   }
   void Play(Cue cue) override { cues.push_back(cue); }
   void Show(Mark mark, Side side, int value) override { marks.push_back({mark, side, value}); }
+  void Tell(const BattleEvent& event) override { events.push_back(event); }
 
   void Queue(int value) { queue_.push_back(value); }
   void DropQueue() { queue_.clear(); }
@@ -48,6 +49,7 @@ class RecordingRules final : public RuleEnv {
 
   std::vector<Cue> cues;  // since the current frame began
   std::vector<ShownMark> marks;
+  std::vector<BattleEvent> events;  // every event told, for the battle log
 
  private:
   RandomStream stream_;
