@@ -35,16 +35,16 @@ SharedDuelFields SharedFieldsOf(GameState& game) {
         return duelUnderWay || game.select.pointedStage == 0 ? game.duel.battle.stage : game.select.pointedStage;
       },
       .playerSkill = [&game](int row, FieldAccess access) -> int& {
-        int& duels = game.duel.player.row(row).skill;
-        if (access == FieldAccess::Write && !DuelHoldsItsColumn(game.scene)) return game.arrangedColumn[row - 1];
-        return duels;
+        const auto k = static_cast<std::size_t>(row - 1);
+        if (access == FieldAccess::Write && !DuelHoldsItsColumn(game.scene)) return game.arrangedColumn[k];
+        return game.duel.player.row(row).skill;
       },
       // While a duel holds its column, the arranged column is the one it started with, so a script
       // that sets the starting skill sets the arrangement as well.
       .startingSkill = [&game](int row, FieldAccess access) -> int& {
-        int& started = game.duel.battle.startingColumn[row - 1];
-        if (access == FieldAccess::Copy && DuelHoldsItsColumn(game.scene)) return game.arrangedColumn[row - 1];
-        return started;
+        const auto k = static_cast<std::size_t>(row - 1);
+        if (access == FieldAccess::Copy && DuelHoldsItsColumn(game.scene)) return game.arrangedColumn[k];
+        return game.duel.battle.startingColumn[k];
       },
   };
 }

@@ -10,6 +10,10 @@ namespace {
 
 using RowOwner = std::function<int&(int row, FieldAccess)>;
 
+FieldOwner ownerOfRow(const RowOwner& owner, int row) {
+  return [owner, row](FieldAccess access) -> int& { return owner(row, access); };
+}
+
 void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit, const RowOwner& skillOwner = {}) {
   char pattern[64];
   const auto path = [&](const char* field) -> std::string_view {
@@ -28,7 +32,7 @@ void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit, con
   visit.Field(path("cancelMark"), side.cancelMark);
   for (int r = 1; r <= kRowCount; ++r) {
     std::snprintf(pattern, sizeof pattern, "%s.row.%%d.skill", prefix);
-    if (skillOwner) visit.RoutedIndexed(pattern, r, [skillOwner, r](FieldAccess access) -> int& { return skillOwner(r, access); });
+    if (skillOwner) visit.RoutedIndexed(pattern, r, ownerOfRow(skillOwner, r));
     else visit.Indexed(pattern, r, side.column[r - 1].skill);
     std::snprintf(pattern, sizeof pattern, "%s.row.%%d.ap", prefix);
     visit.Indexed(pattern, r, side.column[r - 1].ap);
@@ -113,13 +117,9 @@ void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit, const S
   display("battle.healNumberY", fx.healNumberY);
   display("battle.opponentHitTimer", fx.opponentHitTimer);
   for (int i = 0; i < kRowCount; ++i) {
-    if (shared.startingSkill) {
-      const int row = i + 1;
-      const RowOwner& owner = shared.startingSkill;
-      visit.RoutedIndexed("battle.columnBackup.%d", row, [owner, row](FieldAccess access) -> int& { return owner(row, access); });
-    } else {
-      visit.Indexed("battle.columnBackup.%d", i + 1, b.startingColumn[i]);
-    }
+    // The column the duel started with, under the name recordings have always fingerprinted.
+    if (shared.startingSkill) visit.RoutedIndexed("battle.columnBackup.%d", i + 1, ownerOfRow(shared.startingSkill, i + 1));
+    else visit.Indexed("battle.columnBackup.%d", i + 1, b.startingColumn[i]);
     visit.Indexed("battle.opponentDeck.%d", i + 1, b.opponentDeck[i]);
     visit.Indexed("battle.mirrorColumn.%d", i + 1, b.mirrorColumn[i]);
   }
