@@ -29,7 +29,8 @@ class SceneTable final : public DuelFrameHost {
 };
 
 // The duel's frame (duel_driver.h) with the scene table as its host: the battle's bookkeeping and
-// press in every scene, the latch, then the scenes.
+// press in every scene, the latch, then the scenes; outside a duel its player rows then take the
+// arranged column again, whatever the box or a finished battle left there.
 void RunScenes(GameState& game, Platform& platform) {
   // A click the help overlay takes never reaches the screen below it.
   const DuelPointer pointer{game.press.mouseX, game.press.mouseY,
@@ -39,6 +40,7 @@ void RunScenes(GameState& game, Platform& platform) {
   SceneTable scenes(game, platform);
   RunDuelFrame(game.duel, env, pointer, game.scene == Scene::Battle,
                DuelLatch{game.press.buttonLatch, game.press.lastHoverCue}, scenes);
+  if (!DuelHoldsItsColumn(game.scene)) CopyArrangedColumnToDuel(game);
 }
 
 void ResolveTransitionScenes(GameState& game) {

@@ -1,6 +1,7 @@
 #include "app/game_paths.h"
 
 #include "app/game_state.h"
+#include "app/scenes.h"
 #include "background/background_names.h"
 #include "battle_scene/battle_paths.h"
 #include "box/box_paths.h"
@@ -18,6 +19,8 @@ void VisitShellPaths(GameState& game, StatePathVisitor& visit);
 // while no duel is under way (the box opened from it included), until then the duel's. A script
 // that sets the stage there sets the duel's, as choosing a stage would, and the portrait shows it
 // until the pointer finds another.
+// The player's skills are the duel's own while it holds its column (the intro and the battle);
+// elsewhere a script that sets them arranges the column, and the duel's copy follows at once.
 SharedDuelFields SharedFieldsOf(GameState& game) {
   return SharedDuelFields{
       .phaseTimer = [&game](FieldAccess) -> int& {
@@ -30,6 +33,18 @@ SharedDuelFields SharedFieldsOf(GameState& game) {
                                   game.scene == Scene::BattleWon || game.scene == Scene::Result;
         if (!duelUnderWay && access == FieldAccess::Write) game.select.pointedStage = 0;
         return duelUnderWay || game.select.pointedStage == 0 ? game.duel.battle.stage : game.select.pointedStage;
+      },
+      .playerSkill = [&game](int row, FieldAccess access) -> int& {
+        const auto k = static_cast<std::size_t>(row - 1);
+        if (access == FieldAccess::Write && !DuelHoldsItsColumn(game.scene)) return game.arrangedColumn[k];
+        return game.duel.player.row(row).skill;
+      },
+      // While a duel holds its column, the arranged column is the one it started with, so a script
+      // that sets the starting skill sets the arrangement as well.
+      .startingSkill = [&game](int row, FieldAccess access) -> int& {
+        const auto k = static_cast<std::size_t>(row - 1);
+        if (access == FieldAccess::Copy && DuelHoldsItsColumn(game.scene)) return game.arrangedColumn[k];
+        return game.duel.battle.startingColumn[k];
       },
   };
 }

@@ -30,8 +30,11 @@ struct GameState {
   AnimClock anim;
   Look look;
 
-  // persisted: progress, the player's column (player.column) and the owned counts
+  // persisted: progress, the arranged column and the owned counts
   int progress = 0;
+  // The player's column as the box arranged it. Each duel starts from a copy; outside a battle the
+  // duel's player rows are kept equal to it, and scripts name it by those rows (player.row.N.skill).
+  ColumnSkills arrangedColumn{};
   SkillBox box;
   SkillBoxScreen boxScreen;  // cursors and fallbacks of the box screen
   SaveFiles saveFiles;  // where hako.txt lives, prepared before start-up

@@ -15,7 +15,7 @@ namespace {
 
 BattleRecords battleOf(GameState& game) { return BattleRecords{game.duel, game.fx, game.bg, game.screen, game.anim}; }
 SceneFrame frameOf(GameState& game) { return SceneFrame{game.press, game.anim, game.clock, game.look}; }
-BoxRecords boxOf(GameState& game) { return BoxRecords{game.box, game.boxScreen, game.duel}; }
+BoxRecords boxOf(GameState& game) { return BoxRecords{game.box, game.boxScreen, game.arrangedColumn, game.duel}; }
 
 void BattleScenePress(GameState& game, Platform&) { BattleOverlayPress(game); }
 
@@ -69,14 +69,18 @@ const std::array<SceneRow, 5> kScenes = {{
 }};
 
 void StartBattle(GameState& game, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck) {
-  StartBattle(battleOf(game), frameOf(game), platform, stage, dealtDeck);
+  StartBattle(battleOf(game), frameOf(game), platform, stage, game.arrangedColumn, dealtDeck);
   game.box.newMark.fill(0);  // the rewards of the last result are no longer new
   game.select.pointedStage = 0;  // back on stage select, the portrait is the stage fought
   game.intro.timer = 0;
   game.scene = Scene::StageIntro;
 }
 
-void EndBattle(GameState& game) { EndDuel(game.duel); }
+bool DuelHoldsItsColumn(Scene scene) { return scene == Scene::StageIntro || scene == Scene::Battle; }
+
+void CopyArrangedColumnToDuel(GameState& game) {
+  for (int row = 1; row <= kRowCount; ++row) game.duel.player.row(row).skill = game.arrangedColumn[row - 1];
+}
 
 void OpenSkillBox(GameState& game, Platform& platform) {
   OpenSkillBox(boxOf(game), game.press, platform);

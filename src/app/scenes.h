@@ -25,13 +25,19 @@ extern const std::array<SceneRow, 5> kScenes;
 // The scene changes that begin and end a visit, as the table's steps make them (and tests may).
 // A chosen stage with its opponent's dealt deck: the duel set up, the landscape laid out, the last
 // rewards no longer new, and the intro next.
+// The duel starts from a copy of the arranged column.
 void StartBattle(GameState& game, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck);
-// Puts the player's column back as it was arranged before the battle (skills only).
-void EndBattle(GameState& game);
 // Stage select's box button; the box is the next scene.
 void OpenSkillBox(GameState& game, Platform& platform);
 // The box's press: the return button leaves the box and saves.
 void SkillBoxPress(GameState& game, Platform& platform);
+
+// The duel holds a column of its own from the intro through the battle. In every other scene its
+// player rows are a copy of the arranged column, brought up to date after the scenes' steps (so the
+// next frame's bookkeeping sees what the box did) and whenever the arrangement is set from outside.
+bool DuelHoldsItsColumn(Scene scene);
+// Copies the arranged skills down into the duel's player rows; nothing copies them back up.
+void CopyArrangedColumnToDuel(GameState& game);
 
 // End of the frame in which a battle was won: a win on the furthest stage raises progress and saves.
 void ApplyProgressRule(GameState& game);

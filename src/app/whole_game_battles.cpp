@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "app/game_state.h"
+#include "app/scenes.h"
 #include "app/session_recording.h"
 #include "lab/lab_column.h"
 #include "lab/lab_hand.h"
@@ -80,7 +81,8 @@ LabBattleResult FrameSimulator::Impl::Run(const LabBattleSetup& setup, SessionRe
   platform->Reseed(setup.seed);
   platform->SetEscape(false);
   g.progress = setup.progress;
-  for (int r = 0; r < kColumnRows; ++r) g.duel.player.column[static_cast<std::size_t>(r)].skill = setup.column[static_cast<std::size_t>(r)];
+  for (int r = 0; r < kColumnRows; ++r) g.arrangedColumn[static_cast<std::size_t>(r)] = setup.column[static_cast<std::size_t>(r)];
+  CopyArrangedColumnToDuel(g);
   if (recorder) recorder->Begin(g, setup.seed);
   Host host{*this, recorder};
   return PlayWithHand(host, setup, policy, refused);

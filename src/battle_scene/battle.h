@@ -51,9 +51,11 @@ class GameRuleEnv final : public RuleEnv {
   BattleFx& fx_;
 };
 
-// Called with the opponent's dealt deck once a stage is chosen: resets both sides, shuffles the
-// opponent's rows and lays out the landscape. The stage intro comes next.
-void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck);
+// Called with the arranged column and the opponent's dealt deck once a stage is chosen: resets both
+// sides, gives the duel its copy of the arranged skills, shuffles the opponent's rows and lays out
+// the landscape. The stage intro comes next.
+void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage,
+                 const ColumnSkills& arranged, const ColumnSkills& dealtDeck);
 
 // One frame of the battle scene: the duel driver's battle step (duel_driver.h) with the screen drawn
 // at its cuts. Returns the scene the battle leaves for once it is decided (BattleWon, or StageSelect

@@ -8,7 +8,13 @@
 namespace zalmoa {
 namespace {
 
-void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit) {
+using RowOwner = std::function<int&(int row, FieldAccess)>;
+
+FieldOwner ownerOfRow(const RowOwner& owner, int row) {
+  return [owner, row](FieldAccess access) -> int& { return owner(row, access); };
+}
+
+void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit, const RowOwner& skillOwner = {}) {
   char pattern[64];
   const auto path = [&](const char* field) -> std::string_view {
     std::snprintf(pattern, sizeof pattern, "%s.%s", prefix, field);
@@ -26,7 +32,8 @@ void VisitSide(const char* prefix, Combatant& side, StatePathVisitor& visit) {
   visit.Field(path("cancelMark"), side.cancelMark);
   for (int r = 1; r <= kRowCount; ++r) {
     std::snprintf(pattern, sizeof pattern, "%s.row.%%d.skill", prefix);
-    visit.Indexed(pattern, r, side.column[r - 1].skill);
+    if (skillOwner) visit.RoutedIndexed(pattern, r, ownerOfRow(skillOwner, r));
+    else visit.Indexed(pattern, r, side.column[r - 1].skill);
     std::snprintf(pattern, sizeof pattern, "%s.row.%%d.ap", prefix);
     visit.Indexed(pattern, r, side.column[r - 1].ap);
     std::snprintf(pattern, sizeof pattern, "%s.changedRows.%%d", prefix);
@@ -110,11 +117,13 @@ void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit, const S
   display("battle.healNumberY", fx.healNumberY);
   display("battle.opponentHitTimer", fx.opponentHitTimer);
   for (int i = 0; i < kRowCount; ++i) {
-    visit.Indexed("battle.columnBackup.%d", i + 1, b.columnBackup[i]);
+    // The column the duel started with, under the name recordings have always fingerprinted.
+    if (shared.startingSkill) visit.RoutedIndexed("battle.columnBackup.%d", i + 1, ownerOfRow(shared.startingSkill, i + 1));
+    else visit.Indexed("battle.columnBackup.%d", i + 1, b.startingColumn[i]);
     visit.Indexed("battle.opponentDeck.%d", i + 1, b.opponentDeck[i]);
     visit.Indexed("battle.mirrorColumn.%d", i + 1, b.mirrorColumn[i]);
   }
-  VisitSide("player", duel.player, visit);
+  VisitSide("player", duel.player, visit, shared.playerSkill);
   VisitSide("opponent", duel.opponent, visit);
 }
 

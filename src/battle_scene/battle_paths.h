@@ -2,6 +2,8 @@
 // moving effects keep is visited as decoration.
 #pragma once
 
+#include <functional>
+
 #include "battle/fx/battle_fx.h"
 #include "battle/rules/duel.h"
 #include "script/state_paths.h"
@@ -14,6 +16,10 @@ namespace zalmoa {
 struct SharedDuelFields {
   FieldOwner phaseTimer;
   FieldOwner stage;
+  // The player's skill in a row (1..10), and the skill the duel started with there: the arranged
+  // column outside a battle is no record of the duel's, yet scripts name it by the player's rows.
+  std::function<int&(int row, FieldAccess)> playerSkill;
+  std::function<int&(int row, FieldAccess)> startingSkill;
 };
 
 void VisitBattlePaths(Duel& duel, BattleFx& fx, StatePathVisitor& visit, const SharedDuelFields& shared = {});

@@ -129,10 +129,11 @@ void GameRuleEnv::Play(Cue cue) {
   }
 }
 
-void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage, const std::array<SkillId, 10>& dealtDeck) {
+void StartBattle(const BattleRecords& battle, const SceneFrame& frame, Platform& platform, int stage,
+                 const ColumnSkills& arranged, const ColumnSkills& dealtDeck) {
   GameRuleEnv env(platform, battle.fx);
   platform.StopMusic(Music::M1);
-  StartDuel(battle.duel, env, stage, dealtDeck);
+  StartDuel(battle.duel, env, stage, arranged, dealtDeck);
   // The background draws from the cosmetic stream only, so it may follow the rules' draws.
   GenerateBattleBackground(battle.bg, battle.duel, frame.clock, platform);
   ResetFxForBattle(battle.fx);

@@ -51,7 +51,7 @@ void DrawBand(Platform& platform, int leftX, int upperY) {
 struct BoxView {
   const SkillBox& box;
   const SkillBoxScreen& screen;
-  const Duel& duel;
+  const ColumnSkills& column;
   const Press& press;
   const AnimClock& anim;
   const Look& look;
@@ -63,7 +63,7 @@ bool owns(const SkillBox& box, SkillId id) {
 
 SkillId selectedRowSkill(const BoxView& game) {
   const int row = game.screen.rowCursor;
-  return isRow(row) ? game.duel.player.row(row).skill : NoSkill;
+  return isRow(row) ? game.column[static_cast<std::size_t>(row - 1)] : NoSkill;
 }
 
 // The battle's timers stay still while the box is open; every owned copy starts out free.
@@ -110,7 +110,7 @@ void DrawBanner(Platform& platform) { platform.DrawTile(105, 12, Sheet::Karuta4,
 // A row whose skill is no longer owned is emptied; every filled row takes one copy of its skill.
 void TakeCopiesForRows(const BoxRecords& records) {
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = records.duel.player.row(row).skill;
+    SkillId& skill = records.column[static_cast<std::size_t>(row - 1)];
     if (!owns(records.box, skill)) skill = NoSkill;
     if (isSkill(skill)) records.box.available[static_cast<std::size_t>(skill)] -= 1;
   }
@@ -118,7 +118,7 @@ void TakeCopiesForRows(const BoxRecords& records) {
 
 void DrawRowNames(const BoxView& game, Platform& platform) {
   for (int row = 1; row <= kRowCount; ++row) {
-    const SkillId skill = game.duel.player.row(row).skill;
+    const SkillId skill = game.column[static_cast<std::size_t>(row - 1)];
     if (isSkill(skill))
       platform.DrawText(kRowTextX, rowTextY(row), nameOf(skill, NameStyle::Standard, game.look.language), kWhite);
   }
@@ -132,7 +132,7 @@ void HoldColumnToCopiesOwned(const BoxRecords& records) {
   for (SkillId id = NoSkill; id <= kSkillCount; ++id)
     if (records.box.available[static_cast<std::size_t>(id)] < 0) screen.overCount = 1;
   for (int row = 1; row <= kRowCount; ++row) {
-    SkillId& skill = records.duel.player.row(row).skill;
+    SkillId& skill = records.column[static_cast<std::size_t>(row - 1)];
     SkillId& valid = screen.lastValidColumn[static_cast<std::size_t>(row - 1)];
     if (screen.overCount == 0) valid = skill;
     else skill = valid;
@@ -200,7 +200,7 @@ void DrawReturnLabel(const BoxView& game, Platform& platform) {
 }  // namespace
 
 void SkillBoxStep(const BoxRecords& records, const Press& press, const AnimClock& anim, const Look& look, Platform& platform) {
-  const BoxView game{records.box, records.screen, records.duel, press, anim, look};
+  const BoxView game{records.box, records.screen, records.column, press, anim, look};
   FreeAllCopies(records);
   DrawBoxBackdrop(platform);
   DrawColumnFrame(platform);

@@ -12,7 +12,7 @@ using namespace box_layout;
 
 SkillId* selectedRowSkill(const BoxRecords& game) {
   const int row = game.screen.rowCursor;
-  return isRow(row) ? &game.duel.player.row(row).skill : nullptr;
+  return isRow(row) ? &game.column[static_cast<std::size_t>(row - 1)] : nullptr;
 }
 
 int availableOf(const SkillBox& box, SkillId id) {

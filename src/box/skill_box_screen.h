@@ -11,11 +11,12 @@
 
 namespace zalmoa {
 
-// What the box works on: the owned and free copies, its cursors, and the duel whose player column
-// it arranges (and whose command cursor it puts back to row 1).
+// What the box works on: the owned and free copies, its cursors, the column it arranges, and the
+// duel whose command cursor it puts back to row 1 and whose timers it holds still.
 struct BoxRecords {
   SkillBox& box;
   SkillBoxScreen& screen;
+  ColumnSkills& column;
   Duel& duel;
 };
 

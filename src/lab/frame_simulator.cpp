@@ -31,8 +31,11 @@ class RulesHost final : public DuelFrameHost {
 
   void Begin(const LabBattleSetup& setup) {
     duel_ = Duel{};
-    for (int r = 0; r < kColumnRows; ++r)
+    // The arrangement the battle starts from, and the duel's copy of it on stage select.
+    for (int r = 0; r < kColumnRows; ++r) {
+      arranged_[static_cast<std::size_t>(r)] = setup.column[static_cast<std::size_t>(r)];
       duel_.player.column[static_cast<std::size_t>(r)] = CommandSlot{setup.column[static_cast<std::size_t>(r)], 0};
+    }
     env_.stream.Reseed(setup.seed);
     stage_ = setup.stage;
     progress_ = setup.progress;
@@ -115,7 +118,7 @@ class RulesHost final : public DuelFrameHost {
   void StepStageSelect() {
     ClearLastBattle(duel_);
     if (!clicked_) return;
-    StartDuel(duel_, env_, stage_, DealDeck(stage_, progress_, env_));
+    StartDuel(duel_, env_, stage_, arranged_, DealDeck(stage_, progress_, env_));
     scene_ = Scene::StageIntro;
   }
 
@@ -138,6 +141,7 @@ class RulesHost final : public DuelFrameHost {
   }
 
   Duel duel_;
+  ColumnSkills arranged_{};
   Rules env_;
   int stage_ = 1, progress_ = 0;
   Scene scene_ = Scene::StageSelect;

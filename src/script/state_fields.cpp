@@ -107,8 +107,10 @@ int StateField::read() const {
 }
 
 void StateField::write(int value) const {
-  if (owner) owner(FieldAccess::Write) = value;
-  else std::memcpy(field, &value, sizeof value);
+  if (owner) {
+    owner(FieldAccess::Write) = value;
+    owner(FieldAccess::Copy) = value;
+  } else std::memcpy(field, &value, sizeof value);
 }
 
 std::vector<StateField> CollectFieldsOf(const std::function<void(StatePathVisitor&)>& walk) {

@@ -12,8 +12,11 @@
 namespace zalmoa {
 
 // Where a field lives at this moment, for a field whose owner changes with the scene; a write may
-// be taken elsewhere than a read (a script setting the stage on stage select sets the duel's).
-enum class FieldAccess { Read, Write };
+// be taken elsewhere than a read (a script setting the stage on stage select sets the duel's). A
+// write lands in the Write place and then in the Copy place: a record that keeps a copy of the
+// field at that moment (the duel's copy of the arranged column outside a battle), or the Write
+// place again when none does.
+enum class FieldAccess { Read, Write, Copy };
 using FieldOwner = std::function<int&(FieldAccess)>;
 
 class StatePathVisitor {

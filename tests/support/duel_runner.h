@@ -32,8 +32,7 @@ class DuelRunner final : public DuelFrameHost {
   DuelRunner(std::uint64_t seed, const std::array<SkillId, kRowCount>& playerColumn,
              const std::array<SkillId, kRowCount>& opponentDeck, int stage = 1)
       : env_(seed) {
-    for (int i = 0; i < kRowCount; ++i) duel_.player.column[i] = CommandSlot{playerColumn[i], 9};
-    StartDuel(duel_, env_, stage, opponentDeck);
+    StartDuel(duel_, env_, stage, playerColumn, opponentDeck);
   }
 
   // Frames until the battle is decided; 0 when it is not decided within the limit.

@@ -106,6 +106,8 @@ struct CommandSlot {
 };
 
 using CommandColumn = std::array<CommandSlot, kRowCount>;
+// The skills of ten rows without their AP: the column as the player arranged it, a dealt deck.
+using ColumnSkills = std::array<SkillId, kRowCount>;
 
 struct Combatant {
   int life = 100;
@@ -193,9 +195,9 @@ struct BattleState {
   // moves with it, its rock and creature, lives with the effects)
   int shotX = kOffScreenX, shotY = 0;
 
-  std::array<SkillId, kRowCount> columnBackup{};
-  std::array<SkillId, kRowCount> opponentDeck{};
-  std::array<SkillId, kRowCount> mirrorColumn{};
+  ColumnSkills startingColumn{};  // the player's skills as the duel started with them
+  ColumnSkills opponentDeck{};
+  ColumnSkills mirrorColumn{};
 };
 
 // How the battle ended, in the frame it ends: the battle scene then leaves for the result or for

@@ -110,12 +110,10 @@ void StepDuelEnd(Duel& duel, RuleEnv& env) {
   CheckBattleEnd(duel, env);
 }
 
-// A decided battle leaves with the player's column as it was arranged.
+// A decided battle leaves; the duel is undecided again.
 DuelOutcome LeaveDecidedBattle(Duel& duel) {
   const DuelOutcome decided = duel.outcome;
-  if (decided == DuelOutcome::Undecided) return decided;
   duel.outcome = DuelOutcome::Undecided;
-  EndDuel(duel);
   return decided;
 }
 

@@ -58,8 +58,8 @@ class DuelPainter {
   // `commandForecast`: a command was forecast this frame, so the description panel shows it.
   virtual void AfterForecast(bool /*commandForecast*/) {}
   virtual void AfterAction() {}
-  // After the end checks and, when the battle was decided in this frame, after it has left (the
-  // player's column given back): `decided` says how it ended, Undecided while it goes on.
+  // After the end checks and, when the battle was decided in this frame, after it has left:
+  // `decided` says how it ended, Undecided while it goes on.
   virtual void AfterEnd(DuelOutcome /*decided*/) {}
 
  protected:
@@ -70,7 +70,8 @@ class DuelPainter {
 class NoPainter final : public DuelPainter {};
 
 // The battle scene's frame: how the battle ended in this frame (Won or Lost), after which the duel
-// is undecided again with the player's column as arranged; Undecided while it goes on.
+// is undecided again; Undecided while it goes on. The player's rows stay as the battle left them:
+// the arranged column was never the duel's to change.
 DuelOutcome StepBattle(Duel& duel, RuleEnv& env, const DuelPointer& pointer, DuelPainter& painter);
 
 // For a host that draws nothing (the lab): plays at once the frames that follow, at most `most`,

@@ -36,7 +36,7 @@ void ResetSide(Combatant& side) {
 
 }  // namespace
 
-void StartDuel(Duel& duel, RuleEnv& env, int stage, const std::array<SkillId, kRowCount>& dealtDeck) {
+void StartDuel(Duel& duel, RuleEnv& env, int stage, const ColumnSkills& arranged, const ColumnSkills& dealtDeck) {
   BattleState& b = duel.battle;
   duel.outcome = DuelOutcome::Undecided;
   duel.player.hitsTaken = 0;
@@ -54,8 +54,9 @@ void StartDuel(Duel& duel, RuleEnv& env, int stage, const std::array<SkillId, kR
 
   for (int i = 0; i < kRowCount; ++i) {
     duel.opponent.column[i].skill = dealtDeck[i];
-    b.columnBackup[i] = duel.player.column[i].skill;
-    b.mirrorColumn[i] = duel.player.column[i].skill;
+    duel.player.column[i].skill = arranged[i];
+    b.startingColumn[i] = arranged[i];
+    b.mirrorColumn[i] = arranged[i];
     b.opponentDeck[i] = dealtDeck[i];
   }
   ShuffleOpponentDeck(duel.opponent, env);
@@ -70,10 +71,6 @@ void StartDuel(Duel& duel, RuleEnv& env, int stage, const std::array<SkillId, kR
   // A MagesHeart of an earlier battle may have slid the middle column away.
   b.middleColumnX = kMiddleColumnHome;
   b.blockedTimer = 0;
-}
-
-void EndDuel(Duel& duel) {
-  for (int i = 0; i < kRowCount; ++i) duel.player.column[i].skill = duel.battle.columnBackup[i];
 }
 
 }  // namespace zalmoa

@@ -32,11 +32,10 @@ constexpr bool takesTargetRow(SkillId skill) {
 // decides the command, reads the turn itself later in the frame, and only the player's seals.
 bool usableNow(const Duel& duel, SkillId skill, Side side);
 
-// Resets both sides for the stage, deals the opponent's rows (rows 2..8 shuffled) and waits for the
-// coin toss. The player's column is kept as arranged and given back by EndDuel.
-void StartDuel(Duel& duel, RuleEnv& env, int stage, const std::array<SkillId, kRowCount>& dealtDeck);
-// Puts the player's column back as it was arranged before the battle (skills only).
-void EndDuel(Duel& duel);
+// Resets both sides for the stage, takes the player's skills from the arranged column, deals the
+// opponent's rows (rows 2..8 shuffled) and waits for the coin toss. The duel plays on its own copy:
+// whatever the battle does to the player's rows, the arrangement stays as it was.
+void StartDuel(Duel& duel, RuleEnv& env, int stage, const ColumnSkills& arranged, const ColumnSkills& dealtDeck);
 
 void EnterPhase(BattleState& battle, BattlePhase phase);
 bool isInGroup(SkillId skill, Element element);  // the skill's element is that element

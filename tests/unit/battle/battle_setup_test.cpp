@@ -11,7 +11,8 @@ constexpr std::array<SkillId, 10> kDeck{GoronGoron, FireBullet, Thunder, Sunshin
                                         NullFire, Shining, Tornado, Poison, Salvage};
 
 TEST_F(BattleSetup, StartBattleDealsShufflesAndResets) {
-  Player({{ShockWave, 0}, {Sunshine, 55}, {NoSkill, 3}});
+  game.arrangedColumn = {ShockWave, Sunshine};
+  Player({{Lifeline, 0}, {Lifeline, 55}, {NoSkill, 3}});
   game.duel.player.life = 3;
   game.duel.opponent.maxLife = 40;
   game.duel.player.hitsTaken = 5;
@@ -44,8 +45,12 @@ TEST_F(BattleSetup, StartBattleDealsShufflesAndResets) {
                                          GoronGoron, Sunshine, Shining, Meteor, Salvage};
   for (int r = 1; r <= 10; ++r) EXPECT_EQ(game.duel.opponent.row(r).skill, shuffled[r - 1]) << "row " << r;
   EXPECT_EQ(b.opponentDeck, kDeck);
-  EXPECT_EQ(b.columnBackup[0], ShockWave);
-  EXPECT_EQ(b.columnBackup[1], Sunshine);
+  // The duel plays a copy of the arranged skills and keeps the column it started with.
+  EXPECT_EQ(game.duel.player.row(1).skill, ShockWave);
+  EXPECT_EQ(game.duel.player.row(2).skill, Sunshine);
+  EXPECT_EQ(game.duel.player.row(3).skill, NoSkill);
+  EXPECT_EQ(b.startingColumn[0], ShockWave);
+  EXPECT_EQ(b.startingColumn[1], Sunshine);
   EXPECT_FALSE(run.platform->musicPlaying(Music::M1));
   EXPECT_EQ(game.box.newMark[5], 0);
 }
@@ -63,14 +68,18 @@ TEST_F(BattleSetup, ShuffleLeavesRowOneOnlyWhenADrawGivesIndexZero) {
   EXPECT_EQ(game.duel.opponent.row(10).skill, Salvage);
 }
 
-TEST_F(BattleSetup, EndBattleRestoresTheArrangedSkillsButNotTheirAp) {
-  Player({{ShockWave}, {MagesHeart}, {Lifeline}});
+// Outside a battle the duel's rows take the arranged skills again after every frame, but not their
+// AP, and the arrangement itself is never written from the duel.
+TEST_F(BattleSetup, LeavingTheBattleBringsBackTheArrangedSkillsButNotTheirAp) {
+  game.arrangedColumn = {ShockWave, MagesHeart, Lifeline};
   Randoms({1, 2, 3, 4, 5, 6, 7, 0});
   StartBattle(game, platform, 1, kDeck);
   game.duel.player.row(1) = CommandSlot{EvilWorm, 4};
   game.duel.player.row(3) = CommandSlot{NoSkill, 0};
   CompactColumn(game.duel.player.column);
-  EndBattle(game);
+  game.scene = Scene::StageSelect;
+  Frames(1);
+  EXPECT_EQ(game.arrangedColumn, (ColumnSkills{ShockWave, MagesHeart, Lifeline}));
   EXPECT_EQ(game.duel.player.row(1).skill, ShockWave);
   EXPECT_EQ(game.duel.player.row(2).skill, MagesHeart);
   EXPECT_EQ(game.duel.player.row(3).skill, Lifeline);
@@ -90,7 +99,7 @@ TEST_F(BattleSetup, ADecidedBattleLeavesWithTheMenuMusicAndTheArrangedColumn) {
     platform.StopMusic(Music::M1);  // as a battle's start stops it
     Player({{GoronGoron}});
     Opponent({{GoronGoron}});
-    b.columnBackup = {Shining, Thunder};
+    game.arrangedColumn = {Shining, Thunder};
     game.duel.player.life = c.playerLife;
     game.duel.opponent.life = c.opponentLife;
     b.endTimer = 0;

@@ -96,7 +96,7 @@ TEST_F(BattleSoak, RandomBattlesStayInRangeAndEnd) {
   for (int battle = 0; battle < kBattles; ++battle) {
     std::array<SkillId, 10> deck{};
     for (SkillId& skill : deck) skill = below(65);
-    for (CommandSlot& slot : game.duel.player.column) slot.skill = below(4) == 0 ? NoSkill : 1 + below(64);
+    for (SkillId& skill : game.arrangedColumn) skill = below(4) == 0 ? NoSkill : 1 + below(64);
     StartBattle(game, platform, 1 + below(17), deck);
     game.scene = Scene::Battle;  // the stage intro's work
     long frame = 0;
@@ -136,7 +136,8 @@ TEST_F(BattleSoak, RandomBattlesStayInRangeAndEnd) {
       }
     }
     ASSERT_NE(game.scene, Scene::Battle) << "battle " << battle << " did not end";
-    EXPECT_EQ(game.duel.player.column[0].skill, b.columnBackup[0]);
+    EXPECT_EQ(game.duel.player.column[0].skill, game.arrangedColumn[0]);
+    EXPECT_EQ(b.startingColumn, game.arrangedColumn);
     (game.scene == Scene::Result ? won : lost) += 1;
   }
   ::testing::Test::RecordProperty("won", won);

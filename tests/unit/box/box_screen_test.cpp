@@ -29,7 +29,7 @@ struct OpenBox : ::testing::Test {
 
   std::array<SkillId, 10> column() const {
     std::array<SkillId, 10> skills{};
-    for (int r = 1; r <= 10; ++r) skills[r - 1] = game.duel.player.row(r).skill;
+    for (int r = 1; r <= 10; ++r) skills[r - 1] = game.arrangedColumn[static_cast<std::size_t>(r - 1)];
     return skills;
   }
 
@@ -103,7 +103,7 @@ TEST_F(OpenBox, WhereAHeldPointerPicksAndPlaces) {
     game.boxScreen = start;
     game.boxScreen.boxCursor = c.boxCursor;
     game.press.boxEntryGuard = c.guard;
-    for (int r = 1; r <= 10; ++r) game.duel.player.row(r).skill = kNewGameColumn[r - 1];
+    for (int r = 1; r <= 10; ++r) game.arrangedColumn[static_cast<std::size_t>(r - 1)] = kNewGameColumn[r - 1];
 
     HoldAt(c.x, c.y);
 
@@ -140,17 +140,17 @@ TEST_F(OpenBox, GridShowsOwnershipFreeCopiesAndTheLatestReward) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    for (int r = 1; r <= 10; ++r) game.duel.player.row(r).skill = kNewGameColumn[r - 1];
+    for (int r = 1; r <= 10; ++r) game.arrangedColumn[static_cast<std::size_t>(r - 1)] = kNewGameColumn[r - 1];
     game.box.ownedCount[c.skill] = c.owned;
     game.box.newMark[c.skill] = c.newMark;
-    for (int r : c.rows) game.duel.player.row(r).skill = c.skill;
+    for (int r : c.rows) game.arrangedColumn[static_cast<std::size_t>(r - 1)] = c.skill;
     ASSERT_TRUE(run.Run(1));
     const bool column1 = c.skill == ShockWave;
     EXPECT_EQ(TextsAt(column1 ? 271 : 147, column1 ? 212 : 132), c.name);
     EXPECT_EQ(TextsAt(column1 ? 379 : 255, column1 ? 212 : 132), c.count);
     game.box.ownedCount[c.skill] = c.skill <= 10 ? 1 : 0;
     game.box.newMark[c.skill] = 0;
-    for (int r = 1; r <= 10; ++r) game.duel.player.row(r).skill = kNewGameColumn[r - 1];
+    for (int r = 1; r <= 10; ++r) game.arrangedColumn[static_cast<std::size_t>(r - 1)] = kNewGameColumn[r - 1];
     ASSERT_TRUE(run.Run(1));
   }
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game_paths.h"
+#include "app/save_game.h"
 #include "headless_fixture.h"
 #include "progress/save_file.h"
 
@@ -44,7 +45,7 @@ class ProgressRoad : public ::testing::Test {
   SaveData InMemory() const {
     SaveData save{};
     save.progress = game.progress;
-    for (int row = 0; row < kColumnRows; ++row) save.column[row] = game.duel.player.column[row].skill;
+    for (int row = 0; row < kColumnRows; ++row) save.column[row] = game.arrangedColumn[static_cast<std::size_t>(row)];
     save.owned = game.box.ownedCount;
     return save;
   }
@@ -196,6 +197,43 @@ TEST_F(ProgressRoad, ANewGameWonOnStageOneEndsWithProgressTwoOnDisk) {
   EXPECT_EQ(saved.owned[Salvage], 1);
   EXPECT_EQ(saved.owned[NoSkill], 5);  // the four slots stage 1 does not earn
   EXPECT_EQ(saved.column, NewGameSave().column);
+}
+
+// The arrangement belongs to the player, not to the duel: whatever a battle does to the duel's
+// record, its rows and the column it started with included, the column written after the battle
+// and shown at stage select is the one arranged before it, whether the battle is won or left
+// undecided.
+TEST_F(ProgressRoad, NothingABattleDoesToTheDuelReachesTheArrangedColumn) {
+  struct Case {
+    const char* what;
+    bool won;
+  };
+  ASSERT_TRUE(run.Run(1));
+  for (const Case& c : {Case{"won", true}, Case{"left undecided", false}}) {
+    SCOPED_TRACE(c.what);
+    Click(100, 150);
+    ASSERT_TRUE(run.Run(81));
+    ASSERT_EQ(game.scene, Scene::Battle);
+    for (int row = 1; row <= kRowCount; ++row) {
+      game.duel.player.row(row).skill = Inferno;
+      game.duel.battle.startingColumn[static_cast<std::size_t>(row - 1)] = Inferno;
+    }
+    if (c.won) {
+      game.duel.opponent.life = 0;
+      for (int frame = 0; frame < 300 && game.scene == Scene::Battle; ++frame) ASSERT_TRUE(run.Run(1));
+      ASSERT_EQ(game.scene, Scene::Result);
+      ASSERT_TRUE(run.platform->QueueRandom(Salvage - 1));
+      ASSERT_TRUE(run.Run(202));
+    } else {
+      game.scene = Scene::StageSelect;
+      ASSERT_TRUE(run.Run(1));
+      SaveGame(game);
+    }
+    ASSERT_EQ(game.scene, Scene::StageSelect);
+    EXPECT_EQ(OnDisk().column, NewGameSave().column);
+    for (int row = 1; row <= kRowCount; ++row)
+      EXPECT_EQ(game.duel.player.row(row).skill, NewGameSave().column[static_cast<std::size_t>(row - 1)]) << "row " << row;
+  }
 }
 
 // The screens around a duel count on their own records: pointing at stages, the intro's and the

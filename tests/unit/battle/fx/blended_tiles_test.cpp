@@ -67,7 +67,7 @@ TEST_F(BlendedTiles, NoNearBlackFringeOnTilesDrawnWithAlpha) {
   for (int battle = 0; battle < 60; ++battle) {
     std::array<SkillId, 10> deck{};
     for (SkillId& skill : deck) skill = 1 + below(64);
-    for (CommandSlot& slot : game.duel.player.column) slot.skill = 1 + below(64);
+    for (SkillId& skill : game.arrangedColumn) skill = 1 + below(64);
     StartBattle(game, platform, 1 + below(17), deck);
     game.scene = Scene::Battle;
     for (long frame = 0; game.scene == Scene::Battle && frame < 3000; ++frame) {

@@ -126,7 +126,7 @@ TEST_F(BattleTurn, SealsLastThroughTheSealedSidesNextTurn) {
 TEST_F(BattleTurn, StalemateIsALossAfter261Frames) {
   Player({{NullFire}, {ShockWave, 0}, {SevenStars}});
   Opponent({{GoronGoron}});
-  b.columnBackup = {Shining, Thunder};
+  b.startingColumn = {Shining, Thunder};
   Enter(P::PlayerStalemateCheck);
   Frames(1);
   EXPECT_EQ(b.stuckCount, 10);
@@ -136,7 +136,7 @@ TEST_F(BattleTurn, StalemateIsALossAfter261Frames) {
   Frames(1);
   EXPECT_EQ(decided(), DuelOutcome::Lost);
   EXPECT_EQ(duel.outcome, DuelOutcome::Undecided);  // the battle has left
-  EXPECT_EQ(duel.player.row(1).skill, Shining);
+  EXPECT_EQ(duel.player.row(1).skill, NullFire);     // as the battle left it: the rules give nothing back
 }
 
 TEST_F(BattleTurn, LifelineRevivesAfter39FramesAndIsUsedUp) {

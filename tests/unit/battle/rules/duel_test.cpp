@@ -31,12 +31,10 @@ TEST(Duel, TwoFixedColumnsPlayToADecisionAndTheSameSeedPlaysTheSameBattle) {
   }
 }
 
-TEST(Duel, EndingTheDuelGivesBackTheArrangedColumn) {
+TEST(Duel, TheDuelRemembersTheColumnItStartedWith) {
   DuelRunner runner(5, kAttackers, kHealers);
   ASSERT_GT(runner.PlayToTheEnd(kFrameLimit), 0);
-  Duel duel = runner.duel();
-  EndDuel(duel);
-  for (int i = 0; i < kRowCount; ++i) EXPECT_EQ(duel.player.column[i].skill, kAttackers[i]);
+  EXPECT_EQ(runner.duel().battle.startingColumn, kAttackers);
 }
 
 }  // namespace
