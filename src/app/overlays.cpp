@@ -19,7 +19,7 @@ namespace {
 lab::Column columnOf(const GameState& game) {
   lab::Column column{};
   for (int row = 0; row < lab::kColumnRows; ++row)
-    column[static_cast<std::size_t>(row)] = game.duel.player.column[static_cast<std::size_t>(row)].skill;
+    column[static_cast<std::size_t>(row)] = game.arrangedColumn[static_cast<std::size_t>(row)];
   return column;
 }
 
@@ -49,7 +49,7 @@ void ClickLab(GameState& game) {
     case lab::LabClick::Apply:
       // The search only builds columns the owned copies allow, and the box can arrange them.
       for (int row = 0; row < lab::kColumnRows; ++row)
-        game.duel.player.column[static_cast<std::size_t>(row)].skill = o.labView.suggested[static_cast<std::size_t>(row)];
+        game.arrangedColumn[static_cast<std::size_t>(row)] = o.labView.suggested[static_cast<std::size_t>(row)];
       SaveGame(game);
       o.labView.suggestFound = false;
       o.lab->StartTable(columnOf(game), game.progress, kBoxLabBattles, 1, labThreads());

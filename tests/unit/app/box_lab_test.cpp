@@ -76,7 +76,7 @@ TEST_F(BoxLab, PlaysOnWorkersWithoutHoldingAFrameThenShowsEveryOpenStage) {
   // The same seed gives the same table whatever the threads: one worker plays it again.
   lab::LabSession one;
   lab::Column column{};
-  for (int r = 0; r < 10; ++r) column[static_cast<std::size_t>(r)] = game.duel.player.column[static_cast<std::size_t>(r)].skill;
+  for (int r = 0; r < 10; ++r) column[static_cast<std::size_t>(r)] = game.arrangedColumn[static_cast<std::size_t>(r)];
   one.StartTable(column, 3, kBoxLabBattles, 1, 1);
   lab::LabView view;
   while (one.running() || !one.TryRead(view)) std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -100,8 +100,10 @@ TEST_F(BoxLab, ApplyArrangesTheSuggestedColumnAndSavesIt) {
   ASSERT_TRUE(view.suggestFound) << "the new game's column should be beaten on stage 3";
   const lab::Column suggested = view.suggested;
   ASSERT_TRUE(run.Click(400, 430));  // Apply
-  for (int r = 0; r < 10; ++r)
+  for (int r = 0; r < 10; ++r) {
+    EXPECT_EQ(game.arrangedColumn[static_cast<std::size_t>(r)], suggested[static_cast<std::size_t>(r)]) << r;
     EXPECT_EQ(game.duel.player.column[static_cast<std::size_t>(r)].skill, suggested[static_cast<std::size_t>(r)]) << r;
+  }
   const SaveData saved = LoadSaveFile(game.saveFiles);
   for (int r = 0; r < 10; ++r) EXPECT_EQ(saved.column[static_cast<std::size_t>(r)], suggested[static_cast<std::size_t>(r)]) << r;
   EXPECT_EQ(game.scene, Scene::SkillBox);
