@@ -25,7 +25,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Texture;
-struct _SDL_GameController;
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier): SDL names its type so
 union SDL_Event;
 
 namespace zalmoa {
@@ -152,7 +152,7 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
   std::uint32_t padButtonsSeen_ = 0;
   // The pads plugged in, opened as SDL's game controllers; a pad pulled out leaves a gap.
   static constexpr int kMaxPads = 4;
-  std::array<::_SDL_GameController*, kMaxPads> pads_{};
+  std::array<::_SDL_GameController*, kMaxPads> pads_{};  // NOLINT(bugprone-reserved-identifier)
   bool padsStarted_ = false;
   bool framesShown_ = true;
 
