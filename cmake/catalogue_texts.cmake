@@ -26,5 +26,9 @@ function(zalmoa_catalogue_texts out)
     DEPENDS ${ZALMOA_PO_ROOT}/tools/po/po_table.py ${ZALMOA_PO_ROOT}/po/zalmoa.pot ${files}
     COMMENT "Compiling the translations of po/ into the catalogue"
     VERBATIM)
+  # The table is checked as it is built, at compile time; clang's default budget of constant
+  # evaluation steps is smaller than the checks of every text in every language take.
+  set_source_files_properties(${table} PROPERTIES
+    COMPILE_OPTIONS "$<$<CXX_COMPILER_ID:Clang>:-fconstexpr-steps=33554432>")
   set(${out} ${table} PARENT_SCOPE)
 endfunction()

@@ -76,8 +76,6 @@ void StartBattle(GameState& game, Platform& platform, int stage, const std::arra
   game.scene = Scene::StageIntro;
 }
 
-bool DuelHoldsItsColumn(Scene scene) { return scene == Scene::StageIntro || scene == Scene::Battle; }
-
 void CopyArrangedColumnToDuel(GameState& game) {
   for (int row = 1; row <= kRowCount; ++row) game.duel.player.row(row).skill = game.arrangedColumn[row - 1];
 }

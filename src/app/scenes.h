@@ -35,7 +35,7 @@ void SkillBoxPress(GameState& game, Platform& platform);
 // The duel holds a column of its own from the intro through the battle. In every other scene its
 // player rows are a copy of the arranged column, brought up to date after the scenes' steps (so the
 // next frame's bookkeeping sees what the box did) and whenever the arrangement is set from outside.
-bool DuelHoldsItsColumn(Scene scene);
+inline bool DuelHoldsItsColumn(Scene scene) { return scene == Scene::StageIntro || scene == Scene::Battle; }
 // Copies the arranged skills down into the duel's player rows; nothing copies them back up.
 void CopyArrangedColumnToDuel(GameState& game);
 
