@@ -32,9 +32,9 @@ class SceneTable final : public DuelFrameHost {
 // press in every scene, the latch, then the scenes; outside a duel its player rows then take the
 // arranged column again, whatever the box or a finished battle left there.
 void RunScenes(GameState& game, Platform& platform) {
-  // A click the help overlay takes never reaches the screen below it.
+  // A click the options, the help or the lab take never reaches the screen below them.
   const DuelPointer pointer{game.press.mouseX, game.press.mouseY,
-                            StepOverlays(game, ButtonDownThisFrame(game, platform.pointer()))};
+                            StepOverlays(game, platform, ButtonDownThisFrame(game, platform.pointer()))};
   if (!pointer.down) game.press.boxEntryGuard = 0;
   GameRuleEnv env(platform, game.fx);
   SceneTable scenes(game, platform);

@@ -4,6 +4,7 @@
 
 #include "app/key_focus.h"
 #include "app/overlays.h"
+#include "app/settings.h"
 #include "background/background.h"
 #include "battle/fx/battle_fx.h"
 #include "battle/rules/duel.h"
@@ -38,6 +39,7 @@ struct GameState {
   SkillBox box;
   SkillBoxScreen boxScreen;  // cursors and fallbacks of the box screen
   SaveFiles saveFiles;  // where hako.txt lives, prepared before start-up
+  SettingsStore settings;  // the player's choices and their file; the options change and write them
 
   // battle
   Duel duel;            // the rules' record: both sides and the battle state

@@ -168,8 +168,8 @@ void StepKeyFocus(GameState& game, PointerState realPointer) {
   focus.realKnown = true;
   focus.realX = realPointer.x;
   focus.realY = realPointer.y;
-  // The help's pages and the lab take the arrows and Enter while they are open.
-  if (game.overlays.help.open != 0 || game.overlays.labOpen != 0) {
+  // The help's pages, the lab and the options take the arrows and Enter while they are open.
+  if (game.overlays.help.open != 0 || game.overlays.labOpen != 0 || game.overlays.options.open != 0) {
     focus.pressNow = false;
     return;
   }
@@ -233,7 +233,8 @@ void SampleFocusPointer(GameState& game, PointerState realPointer) {
 // A two-pixel frame in the colours of the game's highlights, drawn over the picture.
 void DrawKeyFocus(const GameState& game, Platform& platform) {
   const KeyFocus& focus = game.focus;
-  if (!focus.shown || game.overlays.help.open != 0 || game.overlays.labOpen != 0) return;
+  if (!focus.shown || game.overlays.help.open != 0 || game.overlays.labOpen != 0 || game.overlays.options.open != 0)
+    return;
   FocusTargets targets;
   CollectFocusTargets(game, targets);
   if (focus.index < 0 || focus.index >= targets.count) return;

@@ -71,6 +71,9 @@ int PlayInWindow(CommandLine cl) {
   auto game = std::make_unique<GameState>();
   game->saveFiles = PrepareSaveFiles(cl.platform.saveDir);
   game->look.language = settings.language;
+  // A replay is the viewer's, shown with the viewer's settings and any flags given for it; it
+  // changes none of them (an empty path writes nothing).
+  game->settings = {cl.replayPath.empty() ? settingsPath : std::string(), settingsFile, settings};
   PlatformConfig config = cl.platform;
   ApplySettings(settings, config);
   // A replay shows someone's session; only the player's own play may write the player's save.
@@ -134,15 +137,13 @@ int PlayInWindow(CommandLine cl) {
     ShutDown(platform);
     return 1;
   }
-  settings.desktop = platform.desktopChoices();
+  SettingsStore& store = game->settings;
+  store.now.desktop = platform.desktopChoices();
   // A scale the desktop could not show was for this run alone.
-  if (platform.scaleLowered()) settings.scale = settingsFile.stored.scale;
+  if (platform.scaleLowered()) store.now.scale = store.file.stored.scale;
   ShutDown(platform);
-  // A replay is the viewer's, shown with the viewer's settings and any flags given for it; it
-  // changes none of them.
-  if (!cl.replayPath.empty()) return 0;
   // Only a change is written, so a player who never changes anything has no settings file.
-  if (std::string why; !RememberSettings(settingsPath, settingsFile, settings, why))
+  if (std::string why; !StoreSettings(store, why))
     std::fprintf(stderr, "zalmoa: could not remember the settings in %s: %s\n", settingsPath.c_str(), why.c_str());
   return 0;
 }

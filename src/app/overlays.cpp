@@ -83,9 +83,15 @@ void StepLab(GameState& game, bool newPress) {
 
 }  // namespace
 
-bool StepOverlays(GameState& game, bool buttonDown) {
+bool StepOverlays(GameState& game, Platform& platform, bool buttonDown) {
   OverlayState& o = game.overlays;
   const Press& press = game.press;
+  const bool newPress = buttonDown && press.buttonLatch == 0 && o.swallowedPress == 0;
+  if (StepOptions(game, platform, newPress)) {
+    if (newPress) o.swallowedPress = 1;
+    if (!buttonDown) o.swallowedPress = 0;
+    return buttonDown && o.swallowedPress == 0;
+  }
   StepLab(game, buttonDown && press.buttonLatch == 0 && o.swallowedPress == 0 && o.help.open == 0);
   o.logKeyHeld = press.keysHeld.has(Key::Tab) ? 1 : 0;
   if (press.pressed(Key::F1)) o.help.open ^= 1;
@@ -111,7 +117,7 @@ void DrawOverlays(GameState& game, Platform& platform) {
   const OverlayState& o = game.overlays;
   const bool logUp = game.scene == Scene::Battle && (o.logPinned != 0 || o.logKeyHeld != 0);
   const bool labUp = game.scene == Scene::SkillBox && o.labOpen != 0;
-  if (!logUp && o.help.open == 0 && !labUp) return;
+  if (!logUp && o.help.open == 0 && !labUp && o.options.open == 0) return;
   platform.SetFontSize(12);
   if (labUp) DrawLabOverlay(o.labView, o.labStage, columnOf(game), game.look.language, platform);
   if (logUp) {
@@ -119,6 +125,7 @@ void DrawOverlays(GameState& game, Platform& platform) {
     DrawBattleLogOverlay(view, game.press.mouseX, game.press.mouseY, platform);
   }
   if (o.help.open != 0) DrawHelp(o.help, game.look.language, platform);
+  if (o.options.open != 0) DrawOptions(game, platform);
   platform.SetFontSize(game.look.fontSize);
 }
 

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/options_overlay.h"
 #include "game/help_overlay.h"
 #include "lab/lab_session.h"
 
@@ -17,6 +18,7 @@ struct OverlayState {
   int logPinned = 0;   // the turn count was clicked: the log stays up until it is clicked again
   int logKeyHeld = 0;  // Tab is held
   HelpState help;
+  OptionsState options;  // F3: the game's options, over everything else
   int swallowedPress = 0;  // a press an overlay took: the scenes see the button up until it is let go
   // The deck lab over the skill box (L): its worker threads, what it showed last, and the stage
   // its search is for.
@@ -31,10 +33,11 @@ struct OverlayState {
 inline constexpr long kBoxLabBattles = 200;
 inline constexpr double kBoxLabBudgetSeconds = 20;
 
-// Before the scenes, each frame: the keys the overlays answer (Tab, F1 and the help's paging, L in
-// the box) and a new press on an open help or lab. Returns whether the scenes may see the button
+// Before the scenes, each frame: the keys the overlays answer (F3 and the options' keys, Tab, F1 and
+// the help's paging, L in the box) and a new press on open options, help or lab. While the options
+// are open they have the keys and the press alone. Returns whether the scenes may see the button
 // down. The lab's results are looked at without ever waiting for its threads.
-bool StepOverlays(GameState& game, bool buttonDown);
+bool StepOverlays(GameState& game, Platform& platform, bool buttonDown);
 // The battle's press on every frame the button is down: a new press on the turn count shows or
 // hides the log.
 void BattleOverlayPress(GameState& game);

@@ -241,6 +241,26 @@ bool RememberSettings(const std::string& path, const SettingsFile& file, const S
   return WriteSettingsText(path, text, why);
 }
 
+SettingsStore OpenSettingsStore(const std::string& path) {
+  SettingsStore store;
+  store.path = path;
+  store.file = LoadSettings(path);
+  store.now = store.file.stored;
+  return store;
+}
+
+bool StoreSettings(SettingsStore& store, std::string& why) {
+  SettingsFile& file = store.file;
+  if (store.path.empty() || file.source == SettingsSource::Unreadable || store.now == file.stored) return true;
+  std::string text =
+      file.source == SettingsSource::Missing ? FormatSettings(store.now) : RewriteSettings(file.text, file.stored, store.now);
+  if (!WriteSettingsText(store.path, text, why)) return false;
+  file.source = SettingsSource::Read;
+  file.text = std::move(text);
+  file.stored = store.now;
+  return true;
+}
+
 Settings WithCommandLine(Settings stored, const CommandLine& cl) {
   if (cl.language) stored.language = *cl.language;
   if (cl.scaleGiven) stored.scale = cl.platform.scale;

@@ -59,6 +59,20 @@ bool WriteSettingsText(const std::string& path, std::string_view text, std::stri
 // when a write was needed and failed.
 bool RememberSettings(const std::string& path, const SettingsFile& file, const Settings& now, std::string& why);
 
+// The choices a session plays with and the file they are kept in, for a change made during play to
+// be written at once. An empty path writes nothing (a replay, a script).
+struct SettingsStore {
+  std::string path;
+  SettingsFile file;
+  Settings now;
+};
+
+// The file at `path` as a new session finds it.
+SettingsStore OpenSettingsStore(const std::string& path);
+// Writes `now` as RememberSettings does; once written, the file is taken to hold it, so the next
+// change rewrites only its own line. False with `why` when the write failed.
+bool StoreSettings(SettingsStore& store, std::string& why);
+
 // What the command line says wins over the file, and is remembered from then on.
 Settings WithCommandLine(Settings stored, const CommandLine& cl);
 // The window's share of the settings.

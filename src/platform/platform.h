@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "platform/platform_config.h"
 #include "platform/video.h"
 
 namespace zalmoa {
@@ -34,6 +35,15 @@ class Platform {
   // Whether the frames to come are shown, or only run: a battle played faster than it is shown runs
   // several frames for each one it shows. A backend that cannot leave one out shows them all.
   virtual void SetFramesShown(bool shown) { (void)shown; }
+
+  // The player's window and sound choices as the backend holds them, and a change of them made in
+  // the game's options (with the window's scale, 0 for the largest that fits). A backend shows what
+  // it can of them and keeps the rest as they were asked for.
+  virtual DesktopChoices desktopChoices() const { return desktop_; }
+  virtual void ChooseDesktop(const DesktopChoices& choices, int scale) {
+    desktop_ = choices;
+    (void)scale;
+  }
 
   void Clear() { video_->Clear(); }
   void Flip() { video_->Flip(); }
@@ -86,6 +96,7 @@ class Platform {
   Audio* audio_ = nullptr;
   Input* input_ = nullptr;
   Clock* clock_ = nullptr;
+  DesktopChoices desktop_;
 };
 
 }  // namespace zalmoa

@@ -54,6 +54,7 @@ HeadlessPlatform::HeadlessPlatform(PlatformConfig config)
   UseAudio(audio_);
   UseInput(*this);
   UseClock(clock_);
+  ChooseDesktop(config_.desktop, config_.scale);  // kept, not shown: there is no window
 }
 
 bool HeadlessPlatform::Initialise() {

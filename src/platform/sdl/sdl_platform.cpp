@@ -478,6 +478,23 @@ DesktopChoices SdlPlatform::desktopChoices() const {
   return choices;
 }
 
+void SdlPlatform::ChooseDesktop(const DesktopChoices& wanted, int scale) {
+  const bool full = fullScreen_ != FullScreen::Off;
+  choices_ = wanted;
+  mixer_.ApplyVolumes();
+  if (wanted.fullScreen != full) ToggleFullscreen();
+  if (scale == config_.scale || !window_) return;
+  config_.scale = scale;
+  SDL_Rect usable{0, 0, kScreenWidth, kScreenHeight};
+  const ScaleChoice choice = SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &usable) == 0
+                                 ? ChooseWindowScale(scale, usable.w, usable.h, FrameOf(window_))
+                                 : ScaleChoice{std::max(scale, 1)};
+  scaleLowered_ = choice.lowered;
+  if (fullScreen_ != FullScreen::Off) return;  // the window takes its new size when it leaves full screen
+  SDL_SetWindowSize(window_, kScreenWidth * choice.scale, kScreenHeight * choice.scale);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void SdlPlatform::PressDesktopKey(int key) {
   const auto step = [](int& volume, int by) {
     volume = std::clamp(volume + by, 0, DesktopChoices::kVolumeSteps);

@@ -52,7 +52,9 @@ class SdlPlatform final : public Platform, private Input, private Presenter {
 
   // The window and sound choices as the player has left them (full screen, mute, volumes). Full
   // screen counts only once a frame was shown over the whole display.
-  DesktopChoices desktopChoices() const;
+  DesktopChoices desktopChoices() const override;
+  // Volumes, sound, speed and dead zone at once; full screen and the window's size as the desktop allows.
+  void ChooseDesktop(const DesktopChoices& choices, int scale) override;
   int battleSpeed() const { return choices_.battleSpeed; }
   // The scale asked for was more than the desktop can show, and a smaller one was taken.
   bool scaleLowered() const { return scaleLowered_; }
