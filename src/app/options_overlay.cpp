@@ -7,15 +7,12 @@
 
 #include "app/game_state.h"
 #include "catalogue/game_texts.h"
+#include "game/overlay_panel.h"
 
 namespace zalmoa {
 namespace {
 
-constexpr Colour kPlate{10, 14, 34};
-constexpr Colour kEdge{200, 170, 90};
-constexpr Colour kGold{255, 220, 120};
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kDim{170, 180, 200};
+using namespace overlay;  // NOLINT(google-build-using-namespace): the overlays' palette
 constexpr Colour kChosen{40, 60, 110};
 
 constexpr int kTextX = kOptionsLeft + 20;
@@ -156,13 +153,7 @@ void DrawOptions(const GameState& game, Platform& platform) {
   const Settings& now = game.settings.now;
   const DesktopChoices& d = now.desktop;
   const Language language = game.look.language;
-  platform.SetBlend(BlendMode::Alpha, 235);
-  platform.DrawBox(kOptionsLeft, kOptionsTop, kOptionsRight, kOptionsBottom, kPlate);
-  platform.SetBlend(BlendMode::None, 0);
-  platform.DrawBox(kOptionsLeft, kOptionsTop, kOptionsRight, kOptionsTop + 2, kEdge);
-  platform.DrawBox(kOptionsLeft, kOptionsBottom - 2, kOptionsRight, kOptionsBottom, kEdge);
-  platform.DrawBox(kOptionsLeft, kOptionsTop, kOptionsLeft + 2, kOptionsBottom, kEdge);
-  platform.DrawBox(kOptionsRight - 2, kOptionsTop, kOptionsRight, kOptionsBottom, kEdge);
+  DrawPanel(platform, kOptionsLeft, kOptionsTop, kOptionsRight, kOptionsBottom, 235);
   platform.DrawText(kTextX, kOptionsTop + 12, phraseOf(Phrase::OptionsTitle, language), kGold);
   const auto onOff = [language](bool on) { return phraseOf(on ? Phrase::OptionsOn : Phrase::OptionsOff, language); };
   for (int row = 0; row < kOptionRows; ++row) {

@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "catalogue/game_texts.h"
+#include "game/overlay_panel.h"
 
 namespace zalmoa {
 namespace {
 
-constexpr Colour kPlate{10, 14, 34};
-constexpr Colour kEdge{200, 170, 90};
-constexpr Colour kGold{255, 220, 120};
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kDim{170, 180, 200};
+using namespace overlay;  // NOLINT(google-build-using-namespace): the overlays' palette
 constexpr int kTextX = kHelpLeft + 16;
 constexpr int kTitleY = kHelpTop + 12, kFirstLineY = kHelpTop + 44, kLinePitch = 24;
 constexpr int kFootY = kHelpBottom - 26;
@@ -34,13 +31,7 @@ void ClickHelp(HelpState& help, int x, int y) {
 }
 
 void DrawHelp(const HelpState& help, Language language, Platform& platform) {
-  platform.SetBlend(BlendMode::Alpha, 235);
-  platform.DrawBox(kHelpLeft, kHelpTop, kHelpRight, kHelpBottom, kPlate);
-  platform.SetBlend(BlendMode::None, 0);
-  platform.DrawBox(kHelpLeft, kHelpTop, kHelpRight, kHelpTop + 2, kEdge);
-  platform.DrawBox(kHelpLeft, kHelpBottom - 2, kHelpRight, kHelpBottom, kEdge);
-  platform.DrawBox(kHelpLeft, kHelpTop, kHelpLeft + 2, kHelpBottom, kEdge);
-  platform.DrawBox(kHelpRight - 2, kHelpTop, kHelpRight, kHelpBottom, kEdge);
+  DrawPanel(platform, kHelpLeft, kHelpTop, kHelpRight, kHelpBottom, 235);
 
   platform.DrawText(kTextX, kTitleY, phraseOf(Phrase::HelpTitle, language), kGold);
   platform.DrawFormatted(kHelpRight - 56, kTitleY, kGold, "%d / %d", help.page + 1, kHelpPageCount);

@@ -4,16 +4,13 @@
 #include <cstdio>
 
 #include "catalogue/game_texts.h"
+#include "game/overlay_panel.h"
 #include "lab/lab_column.h"
 
 namespace zalmoa::lab {
 namespace {
 
-constexpr Colour kPlate{10, 14, 34};
-constexpr Colour kEdge{200, 170, 90};
-constexpr Colour kGold{255, 220, 120};
-constexpr Colour kWhite{255, 255, 255};
-constexpr Colour kDim{170, 180, 200};
+using namespace overlay;  // NOLINT(google-build-using-namespace): the overlays' palette
 constexpr Colour kGreen{120, 220, 120};
 constexpr Colour kButton{60, 70, 120};
 
@@ -29,14 +26,6 @@ constexpr Button kSuggest{24, 420, 232, 444}, kApply{372, 420, 460, 444}, kClose
 void DrawButton(Platform& platform, const Button& b, std::string_view text, Colour colour) {
   platform.DrawBox(b.x1, b.y1, b.x2, b.y2, kButton);
   platform.DrawText(b.x1 + 8, b.y1 + 5, text, colour);
-}
-
-void DrawFrame(Platform& platform) {
-  platform.DrawBox(kLeft, kTop, kRight, kBottom, kPlate);
-  platform.DrawBox(kLeft, kTop, kRight, kTop + 2, kEdge);
-  platform.DrawBox(kLeft, kBottom - 2, kRight, kBottom, kEdge);
-  platform.DrawBox(kLeft, kTop, kLeft + 2, kBottom, kEdge);
-  platform.DrawBox(kRight - 2, kTop, kRight, kBottom, kEdge);
 }
 
 void DrawColumn(Platform& platform, int x, std::string_view head, const Column& column, Language language, Colour colour) {
@@ -58,7 +47,7 @@ LabClick LabClickAt(int x, int y, const LabView& view) {
 }
 
 void DrawLabOverlay(const LabView& view, int suggestStage, const Column& current, Language language, Platform& platform) {
-  DrawFrame(platform);
+  DrawPanel(platform, kLeft, kTop, kRight, kBottom);
   platform.DrawText(24, kTitleY, phraseOf(Phrase::LabTitle, language), kGold);
   if (view.running) {
     const int width = 300;
