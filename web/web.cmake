@@ -6,15 +6,16 @@ set(ZALMOA_NATIVE_BUILD "${CMAKE_SOURCE_DIR}/build" CACHE PATH "The desktop buil
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 file(GLOB_RECURSE ZALMOA_WEB_SOURCES CONFIGURE_DEPENDS
-  src/app/*.cpp src/game/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/background/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
+  src/app/*.cpp src/game/*.cpp src/catalogue/*.cpp src/battle/*.cpp src/battle_scene/*.cpp src/background/*.cpp src/box/*.cpp src/progress/*.cpp src/platform/web/*.cpp)
 zalmoa_catalogue_texts(ZALMOA_WEB_TEXTS)
 list(APPEND ZALMOA_WEB_SOURCES ${ZALMOA_WEB_TEXTS})
-# The command line, its settings file, the scenario runner, recordings and the lab are the desktop's.
+# The command line, the scenario runner, recordings and the lab are the desktop's; the page keeps no
+# settings file (the options change the running game only).
 list(FILTER ZALMOA_WEB_SOURCES EXCLUDE REGEX
-  "src/app/(main|command_line|settings|scenario_runner|session_recording|whole_game_battles|game_paths)\\.cpp$")
+  "src/app/(main|command_line|scenario_runner|session_recording|whole_game_battles|game_paths|box_lab)\\.cpp$")
 # The battle's fields name themselves to the state-path visitor, which the browser never walks.
 list(APPEND ZALMOA_WEB_SOURCES src/script/state_paths.cpp)
-foreach(file platform asset_files canvas canvas_kernels row_cover frame_log random_stream bmp seeded_clock software_video glyph_atlas instance_lock asset_check regular_file wav)
+foreach(file platform asset_files canvas canvas_kernels row_cover frame_log random_stream bmp seeded_clock software_video glyph_atlas instance_lock asset_check regular_file replace_file wav)
   list(APPEND ZALMOA_WEB_SOURCES src/platform/${file}.cpp)
 endforeach()
 

@@ -3,11 +3,9 @@
 #include <array>
 
 #include <algorithm>
-#include <thread>
 
 #include "app/game_state.h"
 #include "app/save_game.h"
-#include "lab/lab_overlay.h"
 #include "battle/screen/battle_log_overlay.h"
 #include "catalogue/game_texts.h"
 #include "platform/notice_overlay.h"
@@ -15,71 +13,6 @@
 namespace zalmoa {
 
 namespace {
-
-lab::Column columnOf(const GameState& game) {
-  lab::Column column{};
-  for (int row = 0; row < lab::kColumnRows; ++row)
-    column[static_cast<std::size_t>(row)] = game.arrangedColumn[static_cast<std::size_t>(row)];
-  return column;
-}
-
-int labThreads() { return std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1); }
-
-// The furthest stage open: the one a player stuck on the road is losing.
-int frontierStage(const GameState& game) { return std::clamp(game.progress, 1, lab::kLabStages); }
-
-void OpenLab(GameState& game) {
-  OverlayState& o = game.overlays;
-  o.labOpen = 1;
-  o.labStage = frontierStage(game);
-  if (!o.lab) o.lab = std::make_shared<lab::LabSession>();
-  o.lab->StartTable(columnOf(game), game.progress, kBoxLabBattles, 1, labThreads());
-}
-
-void ClickLab(GameState& game) {
-  OverlayState& o = game.overlays;
-  switch (lab::LabClickAt(game.press.mouseX, game.press.mouseY, o.labView)) {
-    case lab::LabClick::None: return;
-    case lab::LabClick::Close:
-    case lab::LabClick::Outside: o.labOpen = 0; return;
-    case lab::LabClick::Suggest:
-      o.lab->StartSuggest(columnOf(game), game.box.ownedCount, o.labStage, game.progress, kBoxLabBattles, 1,
-                          kBoxLabBudgetSeconds, o.labEvaluations, labThreads());
-      return;
-    case lab::LabClick::Apply:
-      // The search only builds columns the owned copies allow, and the box can arrange them.
-      for (int row = 0; row < lab::kColumnRows; ++row)
-        game.arrangedColumn[static_cast<std::size_t>(row)] = o.labView.suggested[static_cast<std::size_t>(row)];
-      SaveGame(game);
-      o.labView.suggestFound = false;
-      o.lab->StartTable(columnOf(game), game.progress, kBoxLabBattles, 1, labThreads());
-      return;
-  }
-}
-
-void StepLab(GameState& game, bool newPress) {
-  OverlayState& o = game.overlays;
-  const Press& press = game.press;
-  if (game.scene != Scene::SkillBox) {
-    o.labOpen = 0;
-    return;
-  }
-  if (press.pressed(Key::L)) {
-    if (o.labOpen != 0) {
-      o.labOpen = 0;
-    } else {
-      OpenLab(game);
-    }
-  }
-  if (o.labOpen == 0) return;
-  if (press.pressed(Key::Left)) o.labStage = std::max(1, o.labStage - 1);
-  if (press.pressed(Key::Right)) o.labStage = std::min(frontierStage(game), o.labStage + 1);
-  o.lab->TryRead(o.labView);
-  if (newPress) {
-    ClickLab(game);
-    o.swallowedPress = 1;
-  }
-}
 
 }  // namespace
 
@@ -92,7 +25,7 @@ bool StepOverlays(GameState& game, Platform& platform, bool buttonDown) {
     if (!buttonDown) o.swallowedPress = 0;
     return buttonDown && o.swallowedPress == 0;
   }
-  StepLab(game, buttonDown && press.buttonLatch == 0 && o.swallowedPress == 0 && o.help.open == 0);
+  StepBoxLab(game, buttonDown && press.buttonLatch == 0 && o.swallowedPress == 0 && o.help.open == 0);
   o.logKeyHeld = press.keysHeld.has(Key::Tab) ? 1 : 0;
   if (press.pressed(Key::F1)) o.help.open ^= 1;
   if (o.help.open != 0) {
@@ -119,7 +52,7 @@ void DrawOverlays(GameState& game, Platform& platform) {
   const bool labUp = game.scene == Scene::SkillBox && o.labOpen != 0;
   if (!logUp && o.help.open == 0 && !labUp && o.options.open == 0) return;
   platform.SetFontSize(12);
-  if (labUp) DrawLabOverlay(o.labView, o.labStage, columnOf(game), game.look.language, platform);
+  if (labUp) DrawBoxLab(game, platform);
   if (logUp) {
     const ScreenView view{game.duel, game.fx, game.screen, game.anim, game.look.language, game.look.blueColour};
     DrawBattleLogOverlay(view, game.press.mouseX, game.press.mouseY, platform);

@@ -38,6 +38,10 @@ inline constexpr double kBoxLabBudgetSeconds = 20;
 // are open they have the keys and the press alone. Returns whether the scenes may see the button
 // down. The lab's results are looked at without ever waiting for its threads.
 bool StepOverlays(GameState& game, Platform& platform, bool buttonDown);
+// The deck lab in the skill box: L opens and closes it, a new press (`newPress`) clicks in it, and
+// its results are read without waiting; the desktop's plays on worker threads, the page has none.
+void StepBoxLab(GameState& game, bool newPress);
+void DrawBoxLab(const GameState& game, Platform& platform);
 // The battle's press on every frame the button is down: a new press on the turn count shows or
 // hides the log.
 void BattleOverlayPress(GameState& game);
