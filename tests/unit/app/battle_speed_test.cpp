@@ -55,7 +55,9 @@ TEST(BattleSpeed, ASessionPlayedFastReplaysAtNormalSpeed) {
       const bool watched = OnlyWatched(*run.game);
       const bool shown = groups.NextShown(*run.game, speed);
       // The player's command is waited for frame by frame.
-      if (!watched) EXPECT_TRUE(shown) << "speed " << speed;
+      if (!watched) {
+        EXPECT_TRUE(shown) << "speed " << speed;
+      }
       commandFrames += run.game->duel.battle.phase == BattlePhase::PlayerCommand;
       run.platform->SetFramesShown(shown);
       run.platform->SetPointer(input.pointer.x, input.pointer.y);
